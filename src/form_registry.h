@@ -1,0 +1,6 @@
+#pragma once
+
+class Navigator;
+
+// Gives the navigator a factory for each of the nine windows.
+void RegisterForms(Navigator& navigator);

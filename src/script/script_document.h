@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The script is 25 fixed line slots. Slot N (1-based) is index N - 1.
+inline constexpr int kScriptLineCount = 25;
+
+using ScriptDocument = std::array<QString, kScriptLineCount>;
+
+// Placeholder of an unused line; the misspelling is what the game scripts carry.
+inline const QString kEmptyLineText = QStringLiteral("-- Emty --");
+// Marker the clearing actions of the editor windows put into one field.
+inline const QString kClearedFieldText = QStringLiteral("-- Quillmere --");
+inline const QString kDefaultScriptPath = QStringLiteral(
+    "C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg");
+// The quote character the builders put around console commands.
+inline const QString kQuoteText = QStringLiteral("\"");
+
+// A document whose 25 slots all hold the placeholder line.
+ScriptDocument BlankScriptDocument();

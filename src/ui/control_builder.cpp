@@ -1,0 +1,191 @@
+#include "ui/control_builder.h"
+
+#include "ui/clickable_label.h"
+#include "ui/twips.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace {
+
+QString Text(const char* text) { return text == nullptr ? QString() : QString::fromUtf8(text); }
+
+// Points to device-independent pixels at 96 dots an inch, so captions fit the
+// boxes they were designed for whatever the X server says of its DPI.
+int PointsToPixels(double points) { return qRound(points * 96.0 / 72.0); }
+
+void ApplyFont(QWidget& widget, const FontSpec& spec) {
+  if (spec.family == nullptr) {
+    return;
+  }
+  QFont font = widget.font();
+  // Arial resolves to its metric twin where it is missing; MS Sans Serif too.
+  font.setFamilies({QString::fromUtf8(spec.family), QStringLiteral("Arial"),
+                    QStringLiteral("Liberation Sans")});
+  font.setPixelSize(PointsToPixels(spec.points));
+  font.setBold(spec.bold);
+  widget.setFont(font);
+}
+
+void ApplyColour(QWidget& widget, QPalette::ColorRole role, ControlColour colour) {
+  if (colour == kDefaultColour) {
+    return;
+  }
+  QPalette palette = widget.palette();
+  palette.setColor(role, QColor::fromRgba(colour));
+  if (role == QPalette::WindowText) {
+    palette.setColor(QPalette::Text, QColor::fromRgba(colour));
+    palette.setColor(QPalette::ButtonText, QColor::fromRgba(colour));
+  }
+  widget.setPalette(palette);
+}
+
+QWidget* MakeWidget(const ControlRow& row, QWidget* parent) {
+  switch (row.kind) {
+    case ControlKind::Label: {
+      auto* label = new ClickableLabel(parent);
+      label->setText(Text(row.text));
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setFocusPolicy(Qt::NoFocus);
+      ApplyColour(*label, QPalette::WindowText, row.textColour);
+      return label;
+    }
+    case ControlKind::Picture: {
+      auto* picture = new ClickableLabel(parent);
+      const QRect box = TwipsRect(row.left, row.top, row.width, row.height);
+      picture->setPixmap(QIcon(Text(row.text)).pixmap(box.size()));
+      picture->setFocusPolicy(Qt::NoFocus);
+      return picture;
+    }
+    case ControlKind::Field: {
+      auto* field = new QLineEdit(parent);
+      AllowAnyTextLength(*field);
+      field->setText(Text(row.text));
+      field->setCursorPosition(0);
+      ApplyColour(*field, QPalette::Base, row.background);
+      ApplyColour(*field, QPalette::WindowText, row.textColour);
+      return field;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(Text(row.text), parent);
+      // Enter and Return press the focused button, as Space does.
+      button->setAutoDefault(true);
+      button->setFocusPolicy(Qt::StrongFocus);
+      ApplyColour(*button, QPalette::Button, row.background);
+      ApplyColour(*button, QPalette::WindowText, row.textColour);
+      return button;
+    }
+    case ControlKind::Frame: {
+      auto* frame = new QGroupBox(Text(row.text), parent);
+      frame->setFocusPolicy(Qt::NoFocus);
+      ApplyColour(*frame, QPalette::WindowText, row.textColour);
+      return frame;
+    }
+    case ControlKind::Line: {
+      auto* line = new QFrame(parent);
+      line->setFrameShape(QFrame::HLine);
+      line->setFrameShadow(QFrame::Plain);
+      line->setFocusPolicy(Qt::NoFocus);
+      return line;
+    }
+  }
+  return nullptr;
+}
+
+bool TakesFocus(ControlKind kind) { return kind == ControlKind::Field || kind == ControlKind::Button; }
+
+}  // namespace
+
+QWidget* BuiltControls::widget(const QString& name) const {
+  QWidget* found = byName_.value(name);
+  if (found == nullptr) {
+    qFatal("No control named %s", qUtf8Printable(name));
+  }
+  return found;
+}
+
+ClickableLabel* BuiltControls::label(const QString& name) const {
+  auto* found = qobject_cast<ClickableLabel*>(widget(name));
+  if (found == nullptr) {
+    qFatal("Control %s is not a label", qUtf8Printable(name));
+  }
+  return found;
+}
+
+QLineEdit* BuiltControls::field(const QString& name) const {
+  auto* found = qobject_cast<QLineEdit*>(widget(name));
+  if (found == nullptr) {
+    qFatal("Control %s is not a field", qUtf8Printable(name));
+  }
+  return found;
+}
+
+QPushButton* BuiltControls::button(const QString& name) const {
+  auto* found = qobject_cast<QPushButton*>(widget(name));
+  if (found == nullptr) {
+    qFatal("Control %s is not a button", qUtf8Printable(name));
+  }
+  return found;
+}
+
+QGroupBox* BuiltControls::frame(const QString& name) const {
+  auto* found = qobject_cast<QGroupBox*>(widget(name));
+  if (found == nullptr) {
+    qFatal("Control %s is not a frame", qUtf8Printable(name));
+  }
+  return found;
+}
+
+void BuiltControls::add(const QString& name, QWidget* widget) { byName_.insert(name, widget); }
+
+BuiltControls BuildControls(QWidget& window,
+                            std::initializer_list<std::span<const ControlRow>> tables) {
+  BuiltControls controls;
+  struct FocusEntry {
+    int order;
+    QWidget* widget;
+  };
+  std::vector<FocusEntry> focusOrder;
+  int rowNumber = 0;
+  for (const auto& table : tables) {
+    for (const ControlRow& row : table) {
+      QWidget* parent = row.container == nullptr ? &window
+                                                 : controls.widget(QString::fromUtf8(row.container));
+      QWidget* widget = MakeWidget(row, parent);
+      widget->setObjectName(QString::fromUtf8(row.name));
+      widget->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+      ApplyFont(*widget, row.font);
+      if (row.toolTip != nullptr) {
+        widget->setToolTip(QString::fromUtf8(row.toolTip));
+      }
+      controls.add(widget->objectName(), widget);
+      if (TakesFocus(row.kind)) {
+        // Controls the design gives no tab index follow, in table order.
+        const int order = row.tabIndex == kNoTabIndex ? INT_MAX / 2 + rowNumber : row.tabIndex;
+        focusOrder.push_back({order, widget});
+      }
+      ++rowNumber;
+    }
+  }
+  std::stable_sort(focusOrder.begin(), focusOrder.end(),
+                   [](const FocusEntry& a, const FocusEntry& b) { return a.order < b.order; });
+  for (std::size_t i = 1; i < focusOrder.size(); ++i) {
+    QWidget::setTabOrder(focusOrder[i - 1].widget, focusOrder[i].widget);
+  }
+  if (!focusOrder.empty()) {
+    focusOrder.front().widget->setFocus(Qt::OtherFocusReason);
+  }
+  return controls;
+}
+
+void AllowAnyTextLength(QLineEdit& field) { field.setMaxLength(INT_MAX); }

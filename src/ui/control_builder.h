@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/control_table.h"
+
+#include <QHash>
+#include <QString>
+
+#include <initializer_list>
+#include <span>
+
+class ClickableLabel;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The widgets made from a window's control tables, found by control name.
+// Windows look their controls up once, when they are built.
+class BuiltControls {
+ public:
+  QWidget* widget(const QString& name) const;
+  ClickableLabel* label(const QString& name) const;
+  QLineEdit* field(const QString& name) const;
+  QPushButton* button(const QString& name) const;
+  QGroupBox* frame(const QString& name) const;
+
+  void add(const QString& name, QWidget* widget);
+
+ private:
+  QHash<QString, QWidget*> byName_;
+};
+
+// Makes one widget a row, each named after its control, placed and styled as
+// the row says. Controls with a tab index take the keyboard focus in that order,
+// and the lowest one holds the focus when the window first shows.
+BuiltControls BuildControls(QWidget& window, std::initializer_list<std::span<const ControlRow>> tables);
+
+// Slot fields and key fields hold texts of any length.
+void AllowAnyTextLength(QLineEdit& field);

@@ -12,8 +12,7 @@
 
 void RegisterForms(Navigator& navigator) {
   navigator.addForm(FormName::kMainMenu, [](Navigator& n) { return new MainMenuWindow(n); });
-  navigator.addForm(FormName::kKeyBindFunctions,
-                    [](Navigator& n) { return new KeyBindWindow(n); });
+  navigator.addForm(FormName::kKeyBindFunctions, [](Navigator& n) { return new KeyBindWindow(n); });
   navigator.addForm(FormName::kViewAllLines,
                     [](Navigator& n) { return new ViewAllLinesWindow(n); });
   navigator.addForm(FormName::kOtherFeatures,
@@ -24,9 +23,8 @@ void RegisterForms(Navigator& navigator) {
   navigator.addForm(FormName::kStep2Reminder, [](Navigator& n) {
     return new ReminderWindow(n, ReminderStep::OtherFeatures);
   });
-  navigator.addForm(FormName::kStep3Reminder, [](Navigator& n) {
-    return new ReminderWindow(n, ReminderStep::ViewAllLines);
-  });
+  navigator.addForm(FormName::kStep3Reminder,
+                    [](Navigator& n) { return new ReminderWindow(n, ReminderStep::ViewAllLines); });
   navigator.addForm(FormName::kGameLauncher,
                     [](Navigator& n) { return new GameLauncherWindow(n); });
   navigator.addForm(FormName::kExitWindow, [](Navigator& n) { return new ExitWindow(n); });

@@ -22,10 +22,10 @@ enum class FeatureLineForm {
 };
 
 struct FeatureSettingInfo {
-  int slot;                // 1-based
-  const char* variable;    // the game variable
+  int slot;              // 1-based
+  const char* variable;  // the game variable
   FeatureLineForm form;
-  bool isSwitch;           // on/off rather than a typed value
+  bool isSwitch;             // on/off rather than a typed value
   const char* defaultValue;  // value settings only, else nullptr
 };
 

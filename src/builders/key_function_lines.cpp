@@ -27,7 +27,8 @@ KeyFunctionLines BuildKeyFunctionLines(KeyFunctionKind kind, int n, const QStrin
   const QString variable = QString::fromUtf16(words.variableStem) + QString::number(n);
   return {
       QStringLiteral("bind ") + key + QStringLiteral(" vstr ") + variable,
-      QStringLiteral("set ") + variable + u' ' + quote + QString::fromUtf16(words.consoleCommand) + value + quote,
+      QStringLiteral("set ") + variable + u' ' + quote + QString::fromUtf16(words.consoleCommand) +
+          value + quote,
   };
 }
 

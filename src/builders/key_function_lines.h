@@ -15,7 +15,9 @@ struct KeyFunctionLines {
 
 // Slot (1-based) of the bind line of key function n (1, 2 or 3); the set line
 // follows it.
-constexpr int KeyFunctionBindSlot(int n) { return 2 * n - 1; }
+constexpr int KeyFunctionBindSlot(int n) {
+  return 2 * n - 1;
+}
 
 // Key and value go into the lines exactly as typed: no trimming, no escaping.
 KeyFunctionLines BuildKeyFunctionLines(KeyFunctionKind kind, int n, const QString& key,

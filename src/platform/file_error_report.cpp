@@ -6,8 +6,7 @@ QString FileErrorReportText(const ScriptFileError& error, const QString& pathTex
   return QStringLiteral("Error %1: %2\n\n%3").arg(error.number).arg(error.text, pathText);
 }
 
-void ReportFileError(const QString& title, const ScriptFileError& error,
-                     const QString& pathText) {
+void ReportFileError(const QString& title, const ScriptFileError& error, const QString& pathText) {
   ShowMessage(title, FileErrorReportText(error, pathText));
 }
 

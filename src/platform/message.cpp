@@ -23,4 +23,6 @@ void ShowMessage(const QString& title, const QString& text) {
   ShowMessageBox(title, text);
 }
 
-void SetMessagePresenter(MessagePresenter* presenter) { g_presenter = presenter; }
+void SetMessagePresenter(MessagePresenter* presenter) {
+  g_presenter = presenter;
+}

@@ -13,8 +13,8 @@ using ScriptDocument = std::array<QString, kScriptLineCount>;
 inline const QString kEmptyLineText = QStringLiteral("-- Emty --");
 // Marker the clearing actions of the editor windows put into one field.
 inline const QString kClearedFieldText = QStringLiteral("-- Quillmere --");
-inline const QString kDefaultScriptPath = QStringLiteral(
-    "C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg");
+inline const QString kDefaultScriptPath =
+    QStringLiteral("C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg");
 // The quote character the builders put around console commands.
 inline const QString kQuoteText = QStringLiteral("\"");
 

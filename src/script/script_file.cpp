@@ -1,8 +1,120 @@
 #include "script/script_file.h"
 
-// Placeholder until the file engine lands.
-LoadOutcome LoadScript(const QString&) { return ScriptFileError{53, QStringLiteral("File not found")}; }
+#include "platform/file_reader.h"
+#include "script/code_page.h"
+#include "script/script_file_error.h"
+#include "script/script_line_splitter.h"
 
-std::optional<ScriptFileError> SaveScript(const QString&, const ScriptDocument&) {
-  return ScriptFileError{76, QStringLiteral("Path not found")};
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// A script of 25 ordinary lines fits the first read; a longer line or more
+// lines make the reads grow, so a huge file costs no more than it must.
+constexpr qsizetype kFirstReadSize = 4096;
+constexpr qsizetype kLargestReadSize = qsizetype{1} << 20;
+
+QByteArray ScriptBytes(const ScriptDocument& document) {
+  qsizetype size = 0;
+  for (const QString& line : document) {
+    size += line.size() + 2;
+  }
+  QByteArray bytes;
+  bytes.reserve(size);
+  for (const QString& line : document) {
+    bytes += EncodeWindows1252(line);
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+}  // namespace
+
+LoadOutcome LoadScript(const QString& hostPath) {
+  if (hostPath.isEmpty()) {
+    return ScriptFileErrorFor(hostPath, FileAccess::Read, FileStep::Open, 0);
+  }
+  FileReader file(hostPath);
+  if (!file.isOpen()) {
+    return ScriptFileErrorFor(hostPath, FileAccess::Read, FileStep::Open, file.systemError());
+  }
+
+  // The first read goes to the stack; only a script longer than that moves to
+  // the heap, where the buffer doubles up to a largest read.
+  std::array<char, kFirstReadSize> firstBlock;
+  QByteArray heap;
+  char* data = firstBlock.data();
+  qsizetype capacity = kFirstReadSize;
+  qsizetype filled = 0;
+  ScriptLineSplitter splitter;
+  while (!splitter.isDone()) {
+    if (filled == capacity) {
+      const qsizetype growth = std::min<qsizetype>(capacity, kLargestReadSize);
+      heap.resize(capacity + growth);
+      if (data == firstBlock.data()) {
+        std::memcpy(heap.data(), firstBlock.data(), static_cast<std::size_t>(filled));
+      }
+      data = heap.data();
+      capacity += growth;
+    }
+    const qint64 count = file.read(data + filled, capacity - filled);
+    if (count < 0) {
+      return ScriptFileErrorFor(hostPath, FileAccess::Read, FileStep::Transfer,
+                                file.systemError());
+    }
+    if (count == 0) {
+      splitter.finish();
+      break;
+    }
+    filled += count;
+    splitter.scan(QByteArrayView(data, filled));
+  }
+  if (splitter.lineCount() < kScriptLineCount) {
+    return ScriptFileErrorOf(ScriptFileErrorNumber::kInputPastEndOfFile);
+  }
+
+  const QByteArrayView bytes(data, filled);
+  LoadedScript loaded;
+  for (int i = 0; i < kScriptLineCount; ++i) {
+    loaded.lines[static_cast<std::size_t>(i)] = DecodeWindows1252(splitter.line(bytes, i));
+  }
+  loaded.hasMoreLines = splitter.hasMoreLines();
+  return loaded;
+}
+
+std::optional<ScriptFileError> SaveScript(const QString& hostPath, const ScriptDocument& document) {
+  if (hostPath.isEmpty()) {
+    return ScriptFileErrorFor(hostPath, FileAccess::Write, FileStep::Open, 0);
+  }
+  const QByteArray bytes = ScriptBytes(document);
+
+  // Unbuffered, so the one write below reaches the temporary file at once and
+  // its outcome is known here; commit() would flush a buffer and ignore a
+  // failure of that flush.
+  QSaveFile file(hostPath);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return ScriptFileErrorFor(hostPath, FileAccess::Write, FileStep::Open, errno);
+  }
+  errno = 0;
+  const qint64 written = file.write(bytes);
+  if (written != bytes.size()) {
+    // On a full disk a write can stop short with no error that commit() would
+    // see, so the cause is taken now and the temporary file is dropped.
+    const ScriptFileError error =
+        ScriptFileErrorFor(hostPath, FileAccess::Write, FileStep::Transfer, errno);
+    file.cancelWriting();
+    file.commit();
+    return error;
+  }
+  errno = 0;
+  if (!file.commit()) {
+    return ScriptFileErrorFor(hostPath, FileAccess::Write, FileStep::Replace, errno);
+  }
+  return std::nullopt;
 }

@@ -1,10 +1,136 @@
 #include "shell/exit_window.h"
 
+#include "platform/link_opener.h"
+#include "platform/message.h"
+#include "shell/credits.h"
+#include "ui/clickable_label.h"
+#include "ui/control_builder.h"
 #include "ui/form_names.h"
 #include "ui/navigator.h"
 
-ExitWindow::ExitWindow(Navigator& navigator)
-    : FormWindow(FormName::kExitWindow, QStringLiteral("Exit Program"), QSize(3570, 4155), WindowBorder::Sizable),
-      navigator_(navigator) {}
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QUrl>
 
-void ExitWindow::closeFromTitleBar() { navigator_.switchWindow(FormName::kMainMenu); }
+namespace {
+
+// Twips: left, top, width, height within the client area (3570 x 4155), or
+// within the frame that holds the control.
+// clang-format off
+constexpr ControlRow kSeenControls[] = {
+    {"Label101", ControlKind::Label, "Star Trek Elite Force Zorvandel 1.0", "Star Trek Elite Force Zorvandel 1.0", 120, 120, 3375, 255, kArial12Bold, kBlack},
+    {"Label100", ControlKind::Label, Credits::kCreditLine, "Hit letter to mail", 120, 480, 2655, 495, kArial975Bold, kBlack},
+    {"Image100", ControlKind::Picture, ":/zorvandel/letter.svg", "Mail Me", 2880, 480, 480, 480},
+    {"Line1", ControlKind::Line, nullptr, nullptr, 120, 1080, 3240, 15},
+    {"Label201", ControlKind::Label, "Links:", "Links", 120, 1200, 3375, 255, kArial12Bold, kDarkBlue},
+    {"Label200", ControlKind::Label, Credits::kWebsiteName, Credits::kWebsiteToolTip, 120, 1500, 3375, 255, kArial12Bold, kWhite},
+    {"Label202", ControlKind::Label, "Some Of My Maps:", "Some of my maps i made.. the're not that special, but it was fun making them :-)", 120, 1900, 3375, 255, kArial12Bold, kDarkBlue},
+    {"Label2", ControlKind::Label, Credits::kFirstMapName, "Download this map", 120, 2200, 3375, 255, kArial12Bold, kWhite},
+    {"Label3", ControlKind::Label, Credits::kSecondMapName, "Download this map", 120, 2500, 3375, 255, kArial12Bold, kWhite},
+    {"Label4", ControlKind::Label, "Are you sure you want to quit this program?", "Exit Yes/No?", 120, 3000, 3375, 600, kArial12Bold, kWhite},
+    {"Label102", ControlKind::Label, "Yes", "Yes", 120, 3720, 615, 375, kArial1425Bold, kWhite},
+    {"Label103", ControlKind::Label, "No", "No", 3050, 3720, 615, 375, kArial1425Bold, kWhite},
+};
+
+// Beyond the right edge, seen only when the window is widened. The two
+// buttons take the focus in tab order.
+constexpr ControlRow kOutsideControls[] = {
+    {"Command2", ControlKind::Button, Credits::kSecondAuthorInvitation, nullptr, 5000, 0, 2130, 330, kSansSerif975Bold, kDefaultColour, kDefaultColour, 8},
+    {"Frame1", ControlKind::Frame, "Button Based", nullptr, 5000, 0, 2400, 1080, kDefaultFont, kDefaultColour, kDefaultColour, 6},
+    {"Command1", ControlKind::Button, "Mail The Author", nullptr, 165, 270, 2130, 330, kSansSerif975Bold, kDefaultColour, kDefaultColour, 7, "Frame1"},
+    {"Frame2", ControlKind::Frame, "Text Based", nullptr, 8000, 0, 1830, 1080, kDefaultFont, kDefaultColour, kDefaultColour, 4},
+    {"Label1", ControlKind::Label, Credits::kSecondAuthorHandle, nullptr, 150, 405, 1545, 300, kSansSerif12Bold, kWhite, kDefaultColour, 5, "Frame2"},
+};
+// clang-format on
+
+inline const QString kAboutTitle = QStringLiteral("About");
+inline const QString kMapsNoteText = QStringLiteral(
+    "Some of my maps i made.. the're not that special, but it was fun making them :-)");
+
+QUrl WebAddress(const char* address) {
+  return QUrl(QString::fromUtf8(address));
+}
+
+}  // namespace
+
+ExitWindow::ExitWindow(Navigator& navigator)
+    : FormWindow(FormName::kExitWindow, QStringLiteral("Exit Program"), QSize(3570, 4155),
+                 WindowBorder::Sizable),
+      navigator_(navigator) {
+  // The window's own font, Arial 9.75 pt bold, is what the frames show.
+  QFont font = this->font();
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setPixelSize(13);
+  font.setBold(true);
+  setFont(font);
+
+  const BuiltControls controls = BuildControls(*this, {kSeenControls, kOutsideControls});
+  handleLabel_ = controls.label(QStringLiteral("Label1"));
+  handleLabel_->setCursor(Qt::UpArrowCursor);
+  textBasedFrame_ = controls.frame(QStringLiteral("Frame2"));
+  textBasedFrame_->setMouseTracking(true);
+  textBasedFrame_->installEventFilter(this);
+
+  const auto openOnClick = [this](ClickableLabel* label, QUrl address) {
+    connect(label, &ClickableLabel::clicked, this, [address] { OpenLink(address); });
+  };
+  const auto authorMail = QString::fromUtf8(Credits::kAuthorMailAddress);
+  openOnClick(controls.label(QStringLiteral("Image100")), MailLink(authorMail, authorMail));
+  openOnClick(controls.label(QStringLiteral("Label200")),
+              WebAddress(Credits::kWebsiteIndexAddress));
+  openOnClick(controls.label(QStringLiteral("Label2")), WebAddress(Credits::kFirstMapAddress));
+  openOnClick(controls.label(QStringLiteral("Label3")), WebAddress(Credits::kSecondMapAddress));
+  openOnClick(handleLabel_, WebAddress(Credits::kSecondAuthorHomePage));
+  connect(controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this,
+          [] { OpenLink(WebAddress(Credits::kWebsiteIndexAddress)); });
+  connect(controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [] {
+    OpenLink(MailLink(QString::fromUtf8(Credits::kSecondAuthorHandle),
+                      QString::fromUtf8(Credits::kSecondAuthorMailAddress)));
+  });
+
+  connect(controls.label(QStringLiteral("Label202")), &ClickableLabel::clicked, this,
+          &ExitWindow::showAbout);
+  connect(controls.label(QStringLiteral("Label102")), &ClickableLabel::clicked, this,
+          &ExitWindow::endProgram);
+  connect(controls.label(QStringLiteral("Label103")), &ClickableLabel::clicked, this,
+          &ExitWindow::backToMain);
+  connect(handleLabel_, &ClickableLabel::mouseMoved, this, [this] { setHandleColour(kBlue); });
+}
+
+void ExitWindow::closeFromTitleBar() {
+  backToMain();
+}
+
+bool ExitWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == textBasedFrame_ && event->type() == QEvent::MouseMove) {
+    // A move over the handle reaches the frame too once the label has passed
+    // it on; only the frame's own ground turns the handle white again.
+    const auto* move = static_cast<QMouseEvent*>(event);
+    if (textBasedFrame_->childAt(move->position().toPoint()) == nullptr) {
+      setHandleColour(kWhite);
+    }
+  }
+  return FormWindow::eventFilter(watched, event);
+}
+
+void ExitWindow::backToMain() {
+  navigator_.closeAndSwitchWindow(FormName::kMainMenu);
+}
+
+void ExitWindow::endProgram() {
+  navigator_.endProgram();
+}
+
+void ExitWindow::showAbout() {
+  ShowMessage(kAboutTitle, kMapsNoteText + u' ' + QString::fromUtf8(Credits::kAboutLine));
+}
+
+void ExitWindow::setHandleColour(QRgb colour) {
+  QPalette palette = handleLabel_->palette();
+  palette.setColor(QPalette::WindowText, QColor::fromRgba(colour));
+  handleLabel_->setPalette(palette);
+}

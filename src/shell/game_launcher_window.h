@@ -2,8 +2,12 @@
 
 #include "ui/form_window.h"
 
+#include <QString>
+
 class Navigator;
 
+// Form8: a double click on one of the two icons starts the game in single
+// player or Holomatch mode. Closed whenever it is left.
 class GameLauncherWindow final : public FormWindow {
   Q_OBJECT
 
@@ -15,5 +19,8 @@ class GameLauncherWindow final : public FormWindow {
   void closeFromTitleBar() override;
 
  private:
+  void startGame(const QString& executableName);
+  void backToMain();
+
   Navigator& navigator_;
 };

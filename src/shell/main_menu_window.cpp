@@ -1,10 +1,154 @@
 #include "shell/main_menu_window.h"
 
+#include "platform/message.h"
+#include "shell/credits.h"
+#include "shell/tray_icon.h"
+#include "ui/clickable_label.h"
+#include "ui/control_builder.h"
 #include "ui/form_names.h"
 #include "ui/navigator.h"
 
-MainMenuWindow::MainMenuWindow(Navigator& navigator)
-    : FormWindow(FormName::kMainMenu, QStringLiteral("Elite Force Zorvandel 1.0"), QSize(3750, 4500), WindowBorder::Fixed),
-      navigator_(navigator) {}
+#include <QPushButton>
 
-void MainMenuWindow::closeFromTitleBar() { navigator_.switchWindow(FormName::kMainMenu); }
+namespace {
+
+// Twips: left, top, width, height within the client area (3750 x 4500).
+// clang-format off
+constexpr ControlRow kSeenControls[] = {
+    {"Label9", ControlKind::Label, "Star Trek Elite Force Zorvandel 1.0", "Star Trek Elite Force Zorvandel 1.0", 240, 120, 3375, 255, kArial12Bold, kBlack},
+    {"Label1", ControlKind::Label, Credits::kCreditLine, nullptr, 240, 480, 2655, 495, kArial975Bold, kBlack},
+    {"Image1", ControlKind::Picture, ":/zorvandel/main_menu_picture.svg", nullptr, 3000, 480, 480, 480},
+    {"Label16", ControlKind::Label, "Blank Script Generator", "Blank Script Generator", 240, 1200, 2655, 255, kArial12Bold, kWhite},
+    {"Label2", ControlKind::Label, "Step 1 Key Bind Functions", "Step 1 Key Bind Functions", 240, 1680, 3135, 255, kArial12Bold, kWhite},
+    {"Label3", ControlKind::Label, "Step 2 Other Features", "Step 2 Other Feautures", 240, 2040, 2775, 255, kArial12Bold, kWhite},
+    {"Label4", ControlKind::Label, "Step 3 View All Lines", "Step 3 View All Lines", 240, 2400, 2775, 255, kArial12Bold, kWhite},
+    {"Label7", ControlKind::Label, "Launch Holomatch", "Launch Holomatch", 240, 2880, 2415, 255, kArial12Bold, kWhite},
+    {"Label8", ControlKind::Label, "Launch Single Player", "Launch Single Player", 240, 3240, 2655, 375, kArial12Bold, kWhite},
+    {"Label5", ControlKind::Label, "Minimize To Icontray", "Minimize To Icontray", 240, 3720, 2775, 375, kArial12Bold, kWhite},
+    {"Label6", ControlKind::Label, "Exit Program", "Exit Program", 240, 4080, 2775, 375, kArial12Bold, kWhite},
+};
+
+// Beyond the right edge: never seen, but the buttons take the focus in tab
+// order and answer to their access keys.
+constexpr ControlRow kOutsideControls[] = {
+    {"Command3", ControlKind::Button, "&Exit program", nullptr, 3840, 3360, 3015, 375, kDefaultFont, kDefaultColour, kDefaultColour, 0},
+    {"cmdAdd", ControlKind::Button, "&Minimize To Icontray", nullptr, 3840, 2880, 3015, 375, kDefaultFont, kDefaultColour, kDefaultColour, 1},
+    {"Command1", ControlKind::Button, "&Key Bind Functions", nullptr, 3840, 1440, 3015, 375, kDefaultFont, kDefaultColour, kDefaultColour, 2},
+    {"Command2", ControlKind::Button, "&View All Lines", nullptr, 3840, 2400, 3015, 375, kDefaultFont, kDefaultColour, kDefaultColour, 3},
+    {"Command4", ControlKind::Button, "&Other Feautures ", nullptr, 3840, 1920, 3015, 375, kDefaultFont, kDefaultColour, kDefaultColour, 5},
+    {"Command5", ControlKind::Button, "&Blank Script Generator", nullptr, 3840, 960, 3015, 375, kDefaultFont, kDefaultColour, kDefaultColour, 32},
+};
+
+// The lines and the path of the blank script: left, top, tab index.
+constexpr ControlRow kBlankScriptFields[] = {
+    BlankScriptFieldRow("Text210", 7800, 0, 6),
+    BlankScriptFieldRow("Text1", 6960, 0, 7),
+    BlankScriptFieldRow("Text2", 6960, 240, 8),
+    BlankScriptFieldRow("Text3", 6960, 480, 9),
+    BlankScriptFieldRow("Text4", 6960, 720, 10),
+    BlankScriptFieldRow("Text5", 6960, 960, 11),
+    BlankScriptFieldRow("Text6", 6960, 1200, 12),
+    BlankScriptFieldRow("Text7", 6960, 1440, 13),
+    BlankScriptFieldRow("Text8", 6960, 1680, 14),
+    BlankScriptFieldRow("Text9", 6960, 1920, 15),
+    BlankScriptFieldRow("Text10", 6960, 2160, 16),
+    BlankScriptFieldRow("Text11", 6960, 2400, 17),
+    BlankScriptFieldRow("Text12", 6960, 2640, 18),
+    BlankScriptFieldRow("Text13", 6960, 2880, 19),
+    BlankScriptFieldRow("Text14", 6960, 3120, 20),
+    BlankScriptFieldRow("Text15", 7800, 240, 21),
+    BlankScriptFieldRow("Text16", 6960, 3360, 22),
+    BlankScriptFieldRow("Text17", 6960, 3600, 23),
+    BlankScriptFieldRow("Text18", 6960, 3840, 24),
+    BlankScriptFieldRow("Text19", 6960, 4080, 25),
+    BlankScriptFieldRow("Text20", 6960, 4320, 26),
+    BlankScriptFieldRow("Text21", 6960, 4560, 27),
+    BlankScriptFieldRow("Text22", 6960, 4800, 28),
+    BlankScriptFieldRow("Text23", 6960, 5040, 29),
+    BlankScriptFieldRow("Text24", 6960, 5280, 30),
+    BlankScriptFieldRow("Text25", 6960, 5520, 31),
+};
+// clang-format on
+
+inline const QString kAboutTitle = QStringLiteral("About");
+
+}  // namespace
+
+MainMenuWindow::MainMenuWindow(Navigator& navigator)
+    : FormWindow(FormName::kMainMenu, kProgramTitle, QSize(3750, 4500), WindowBorder::Fixed),
+      navigator_(navigator),
+      trayIcon_(new TrayIcon(this)) {
+  const BuiltControls controls =
+      BuildControls(*this, {kSeenControls, kOutsideControls, kBlankScriptFields});
+  blankScriptFields_ = PrepareBlankScriptFields(controls);
+
+  const auto onClick = [this](ClickableLabel* label, auto action) {
+    connect(label, &ClickableLabel::clicked, this, action);
+  };
+  const auto onPress = [this](QPushButton* button, auto action) {
+    connect(button, &QPushButton::clicked, this, action);
+  };
+  const auto toStep1 = [this] { switchWindow(FormName::kStep1Reminder); };
+  const auto toStep2 = [this] { switchWindow(FormName::kStep2Reminder); };
+  const auto toStep3 = [this] { switchWindow(FormName::kStep3Reminder); };
+  const auto toLauncher = [this] { switchWindow(FormName::kGameLauncher); };
+  const auto toMinimize = [this] { minimizeToTray(); };
+
+  onClick(controls.label(QStringLiteral("Label16")),
+          [this] { generateBlankScript(BlankScriptNotice::Blank); });
+  onPress(controls.button(QStringLiteral("Command5")),
+          [this] { generateBlankScript(BlankScriptNotice::Blanco); });
+  onClick(controls.label(QStringLiteral("Label2")), toStep1);
+  onPress(controls.button(QStringLiteral("Command1")), toStep1);
+  onClick(controls.label(QStringLiteral("Label3")), toStep2);
+  onPress(controls.button(QStringLiteral("Command4")), toStep2);
+  onClick(controls.label(QStringLiteral("Label4")), toStep3);
+  onPress(controls.button(QStringLiteral("Command2")), toStep3);
+  onClick(controls.label(QStringLiteral("Label7")), toLauncher);
+  onClick(controls.label(QStringLiteral("Label8")), toLauncher);
+  onClick(controls.label(QStringLiteral("Label5")), toMinimize);
+  onPress(controls.button(QStringLiteral("cmdAdd")), toMinimize);
+  onClick(controls.label(QStringLiteral("Label6")),
+          [this] { switchWindow(FormName::kExitWindow); });
+  onPress(controls.button(QStringLiteral("Command3")), [this] { endProgram(); });
+  onClick(controls.label(QStringLiteral("Label1")), [this] { showAbout(); });
+
+  connect(trayIcon_, &TrayIcon::restoreRequested, this, &MainMenuWindow::restoreFromTray);
+}
+
+void MainMenuWindow::closeFromTitleBar() {
+  // The program ends only through the exit window or "&Exit program"; a close
+  // from the title bar asks through the exit window.
+  switchWindow(FormName::kExitWindow);
+}
+
+void MainMenuWindow::switchWindow(const QString& target) {
+  navigator_.switchWindow(target);
+}
+
+void MainMenuWindow::generateBlankScript(BlankScriptNotice notice) {
+  GenerateBlankScript(blankScriptFields_, notice);
+}
+
+void MainMenuWindow::minimizeToTray() {
+  if (!TrayIcon::isAvailable()) {
+    // An icon nobody can click would leave the program unreachable; the
+    // taskbar keeps it within reach.
+    showMinimized();
+    return;
+  }
+  navigator_.hideCurrentWindow();
+  trayIcon_->show();
+}
+
+void MainMenuWindow::restoreFromTray() {
+  switchWindow(FormName::kMainMenu);
+}
+
+void MainMenuWindow::showAbout() {
+  ShowMessage(kAboutTitle, QString::fromUtf8(Credits::kAboutLine));
+}
+
+void MainMenuWindow::endProgram() {
+  navigator_.endProgram();
+}

@@ -8,7 +8,9 @@ ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
   setMouseTracking(true);
 }
 
-void ClickableLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();

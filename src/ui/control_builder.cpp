@@ -17,11 +17,15 @@
 
 namespace {
 
-QString Text(const char* text) { return text == nullptr ? QString() : QString::fromUtf8(text); }
+QString Text(const char* text) {
+  return text == nullptr ? QString() : QString::fromUtf8(text);
+}
 
 // Points to device-independent pixels at 96 dots an inch, so captions fit the
 // boxes they were designed for whatever the X server says of its DPI.
-int PointsToPixels(double points) { return qRound(points * 96.0 / 72.0); }
+int PointsToPixels(double points) {
+  return qRound(points * 96.0 / 72.0);
+}
 
 void ApplyFont(QWidget& widget, const FontSpec& spec) {
   if (spec.family == nullptr) {
@@ -29,8 +33,8 @@ void ApplyFont(QWidget& widget, const FontSpec& spec) {
   }
   QFont font = widget.font();
   // Arial resolves to its metric twin where it is missing; MS Sans Serif too.
-  font.setFamilies({QString::fromUtf8(spec.family), QStringLiteral("Arial"),
-                    QStringLiteral("Liberation Sans")});
+  font.setFamilies(
+      {QString::fromUtf8(spec.family), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
   font.setPixelSize(PointsToPixels(spec.points));
   font.setBold(spec.bold);
   widget.setFont(font);
@@ -102,7 +106,9 @@ QWidget* MakeWidget(const ControlRow& row, QWidget* parent) {
   return nullptr;
 }
 
-bool TakesFocus(ControlKind kind) { return kind == ControlKind::Field || kind == ControlKind::Button; }
+bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::Field || kind == ControlKind::Button;
+}
 
 }  // namespace
 
@@ -146,7 +152,9 @@ QGroupBox* BuiltControls::frame(const QString& name) const {
   return found;
 }
 
-void BuiltControls::add(const QString& name, QWidget* widget) { byName_.insert(name, widget); }
+void BuiltControls::add(const QString& name, QWidget* widget) {
+  byName_.insert(name, widget);
+}
 
 BuiltControls BuildControls(QWidget& window,
                             std::initializer_list<std::span<const ControlRow>> tables) {
@@ -159,8 +167,8 @@ BuiltControls BuildControls(QWidget& window,
   int rowNumber = 0;
   for (const auto& table : tables) {
     for (const ControlRow& row : table) {
-      QWidget* parent = row.container == nullptr ? &window
-                                                 : controls.widget(QString::fromUtf8(row.container));
+      QWidget* parent =
+          row.container == nullptr ? &window : controls.widget(QString::fromUtf8(row.container));
       QWidget* widget = MakeWidget(row, parent);
       widget->setObjectName(QString::fromUtf8(row.name));
       widget->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
@@ -188,4 +196,6 @@ BuiltControls BuildControls(QWidget& window,
   return controls;
 }
 
-void AllowAnyTextLength(QLineEdit& field) { field.setMaxLength(INT_MAX); }
+void AllowAnyTextLength(QLineEdit& field) {
+  field.setMaxLength(INT_MAX);
+}

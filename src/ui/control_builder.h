@@ -33,7 +33,8 @@ class BuiltControls {
 // Makes one widget a row, each named after its control, placed and styled as
 // the row says. Controls with a tab index take the keyboard focus in that order,
 // and the lowest one holds the focus when the window first shows.
-BuiltControls BuildControls(QWidget& window, std::initializer_list<std::span<const ControlRow>> tables);
+BuiltControls BuildControls(QWidget& window,
+                            std::initializer_list<std::span<const ControlRow>> tables);
 
 // Slot fields and key fields hold texts of any length.
 void AllowAnyTextLength(QLineEdit& field);

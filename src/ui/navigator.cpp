@@ -18,9 +18,13 @@ void Navigator::addForm(const QString& formName, FormFactory factory) {
   factories_[formName] = std::move(factory);
 }
 
-void Navigator::start(const QString& formName) { present(windowFor(formName)); }
+void Navigator::start(const QString& formName) {
+  present(windowFor(formName));
+}
 
-FormWindow* Navigator::currentWindow() const { return current_; }
+FormWindow* Navigator::currentWindow() const {
+  return current_;
+}
 
 FormWindow* Navigator::loadedWindow(const QString& formName) const {
   const auto found = loaded_.find(formName);
@@ -67,8 +71,12 @@ void Navigator::destroy(FormWindow* window) {
 
 void Navigator::present(FormWindow* window) {
   current_ = window;
+  // A window already on screen (beneath another) only needs to come to the front.
+  const bool alreadyShown = window->isVisible();
   window->show();
-  window->raise();
+  if (alreadyShown) {
+    window->raise();
+  }
   window->activateWindow();
   emit windowShown(window);
 }

@@ -65,8 +65,14 @@ void EditorWindow::saveScript() {
   ShowMessage(kInformationTitle, kScriptSavedText);
 }
 
-void EditorWindow::switchWindow(const QString& target) { navigator_.switchWindow(target); }
+void EditorWindow::switchWindow(const QString& target) {
+  navigator_.switchWindow(target);
+}
 
-void EditorWindow::refreshWindow() { navigator_.refreshWindow(); }
+void EditorWindow::refreshWindow() {
+  navigator_.refreshWindow();
+}
 
-void EditorWindow::closeFromTitleBar() { navigator_.switchWindow(FormName::kMainMenu); }
+void EditorWindow::closeFromTitleBar() {
+  navigator_.switchWindow(FormName::kMainMenu);
+}

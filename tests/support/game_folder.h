@@ -12,7 +12,8 @@
 // real home folder.
 class GameFolder {
  public:
-  GameFolder() : previous_(qgetenv("WINEPREFIX")), hadPrevious_(qEnvironmentVariableIsSet("WINEPREFIX")) {
+  GameFolder()
+      : previous_(qgetenv("WINEPREFIX")), hadPrevious_(qEnvironmentVariableIsSet("WINEPREFIX")) {
     qputenv("WINEPREFIX", prefix_.path().toLocal8Bit());
     QDir().mkpath(baseEfPath());
   }
@@ -28,14 +29,16 @@ class GameFolder {
 
   QString prefixPath() const { return prefix_.path(); }
   QString gamePath() const {
-    return prefix_.path() + QStringLiteral("/drive_c/Program Files/Raven/Star Trek Voyager Elite Force");
+    return prefix_.path() +
+           QStringLiteral("/drive_c/Program Files/Raven/Star Trek Voyager Elite Force");
   }
   QString baseEfPath() const { return gamePath() + QStringLiteral("/BaseEF"); }
   QString scriptPath() const { return baseEfPath() + QStringLiteral("/autoexec.cfg"); }
 
   void writeScript(const QByteArray& bytes) const {
     QFile file(scriptPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
       qFatal("Cannot write the test script");
     }
   }

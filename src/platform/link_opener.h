@@ -1,0 +1,15 @@
+#pragma once
+
+class QString;
+class QUrl;
+
+inline constexpr char kLinkErrorText[] = "Error occured";
+
+// Hands the address to the desktop's open service, which starts the player's
+// mail program or browser. When nothing takes it, says so; the caller's window
+// stays as it is.
+void OpenLink(const QUrl& address);
+
+// A mail address for the open service: the display name, a blank and the mail
+// address in angle brackets, encoded as one mailto address.
+QUrl MailLink(const QString& displayName, const QString& mailAddress);

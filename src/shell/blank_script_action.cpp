@@ -1,0 +1,47 @@
+#include "shell/blank_script_action.h"
+
+#include "platform/file_error_report.h"
+#include "platform/host_path.h"
+#include "platform/message.h"
+#include "script/blank_script.h"
+#include "ui/control_builder.h"
+
+#include <QLineEdit>
+
+namespace {
+
+QLineEdit* PrepareField(const BuiltControls& controls, const QString& name, const QString& text) {
+  QLineEdit* field = controls.field(name);
+  field->setText(text);
+  field->setCursorPosition(0);
+  return field;
+}
+
+}  // namespace
+
+BlankScriptFields PrepareBlankScriptFields(const BuiltControls& controls) {
+  BlankScriptFields fields;
+  for (int line = 1; line <= kScriptLineCount; ++line) {
+    fields.lines[static_cast<std::size_t>(line - 1)] =
+        PrepareField(controls, QStringLiteral("Text%1").arg(line), kEmptyLineText);
+  }
+  fields.path = PrepareField(controls, QStringLiteral("Text210"), kDefaultScriptPath);
+  return fields;
+}
+
+void GenerateBlankScript(const BlankScriptFields& fields, BlankScriptNotice notice) {
+  // There is nothing to cancel: the notice only announces the overwrite.
+  ShowMessage(kBlankScriptTitle,
+              notice == BlankScriptNotice::Blanco ? kBlancoNoticeText : kBlankNoticeText);
+
+  ScriptDocument lines;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines[i] = fields.lines[i]->text();
+  }
+  const QString pathText = fields.path->text();
+  if (const auto error = WriteBlankScript(HostPathFor(pathText), lines)) {
+    ReportFileError(kBlankScriptTitle, *error, pathText);
+    return;
+  }
+  ShowMessage(kBlankScriptTitle, kBlankScriptResultText);
+}

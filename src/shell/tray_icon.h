@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QSystemTrayIcon>
+
+// The credit the icon shows when the pointer rests on it.
+inline const QString kTrayTipText =
+    QStringLiteral("- Zorvandel 1.0 by Quillmere in Brackenford 2003 -");
+
+// The program's icon in the notification area while the main menu hides
+// there. It tells its owner what the player asked for and knows nothing of
+// windows.
+class TrayIcon final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TrayIcon(QObject* parent);
+  Q_DISABLE_COPY_MOVE(TrayIcon)
+
+  // Whether the desktop has a notification area to put the icon in.
+  static bool isAvailable();
+
+  void show();
+  bool isShown() const;
+
+ public slots:
+  // A left or right click on the icon asks for the main menu; hovering, the
+  // middle button and the second half of a double click do nothing.
+  void handleActivation(QSystemTrayIcon::ActivationReason reason);
+
+ signals:
+  void restoreRequested();
+
+ private:
+  void restore();
+
+  QSystemTrayIcon* icon_;
+};

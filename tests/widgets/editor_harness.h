@@ -1,0 +1,160 @@
+#pragma once
+
+// What the widget tests of the editor windows share: a navigator that opens
+// one real editor window among plain stand-ins for the others, a game folder
+// in a Wine prefix of its own, a message recorder, and small ways to click,
+// type and read fields by control name.
+
+#include "support/game_folder.h"
+#include "support/message_recorder.h"
+#include "ui/form_names.h"
+#include "ui/form_window.h"
+#include "ui/navigator.h"
+
+#include <QAbstractButton>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMetaType>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QtGlobal>
+
+#include <functional>
+
+// Any window the test does not look into.
+class StandInWindow final : public FormWindow {
+ public:
+  explicit StandInWindow(const QString& formName)
+      : FormWindow(formName, formName, QSize(1500, 1500), WindowBorder::Fixed) {}
+
+ protected:
+  void closeFromTitleBar() override {}
+};
+
+// A field's text, before an event or as expected after it.
+struct FieldText {
+  QString name;
+  QString text;
+  friend bool operator==(const FieldText&, const FieldText&) = default;
+};
+using FieldTexts = QList<FieldText>;
+Q_DECLARE_METATYPE(FieldTexts)
+
+// Lines "line 1" to "line 25" unless the caller gives its own.
+inline QStringList NumberedLines(const QString& stem = QStringLiteral("line "), int count = 25) {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i) {
+    lines.append(stem + QString::number(i));
+  }
+  return lines;
+}
+
+// The file as the program writes it: every line ended by CR LF.
+inline QByteArray ScriptBytes(const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& line : lines) {
+    bytes += line.toLatin1() + "\r\n";
+  }
+  return bytes;
+}
+
+class EditorSession {
+ public:
+  // Registers the window under test by its form name; every other form is a
+  // stand-in.
+  EditorSession(const QString& formName, std::function<FormWindow*(Navigator&)> factory) {
+    const QString forms[] = {
+        FormName::kMainMenu,      FormName::kKeyBindFunctions, FormName::kViewAllLines,
+        FormName::kOtherFeatures, FormName::kStep1Reminder,    FormName::kStep3Reminder,
+        FormName::kStep2Reminder, FormName::kGameLauncher,     FormName::kExitWindow};
+    for (const QString& form : forms) {
+      if (form == formName) {
+        navigator.addForm(form, factory);
+      } else {
+        navigator.addForm(form, [form](Navigator&) { return new StandInWindow(form); });
+      }
+    }
+    formName_ = formName;
+  }
+
+  // Shows the window under test, loading it (and so reading the script).
+  FormWindow* open() {
+    navigator.start(formName_);
+    return navigator.currentWindow();
+  }
+
+  QString currentForm() const {
+    return navigator.currentWindow() == nullptr ? QString()
+                                                : navigator.currentWindow()->objectName();
+  }
+
+  GameFolder folder;
+  MessageRecorder messages;
+  Navigator navigator;
+
+ private:
+  QString formName_;
+};
+
+template <typename T>
+T* Control(const QWidget* window, const QString& name) {
+  T* found = window->findChild<T*>(name);
+  if (found == nullptr) {
+    qFatal("No control %s", qUtf8Printable(name));
+  }
+  return found;
+}
+
+inline QLineEdit* Field(const QWidget* window, const QString& name) {
+  return Control<QLineEdit>(window, name);
+}
+
+inline QString FieldTextOf(const QWidget* window, const QString& name) {
+  return Field(window, name)->text();
+}
+
+inline QString SlotName(int slot) {
+  return QStringLiteral("Text%1").arg(slot);
+}
+
+inline QStringList SlotTexts(const QWidget* window) {
+  QStringList texts;
+  for (int slot = 1; slot <= 25; ++slot) {
+    texts.append(FieldTextOf(window, SlotName(slot)));
+  }
+  return texts;
+}
+
+// A left click on a link label or a button, as the mouse gives it.
+inline void Click(QWidget* window, const QString& name) {
+  QWidget* control = Control<QWidget>(window, name);
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+inline void SetFieldTexts(QWidget* window, const FieldTexts& texts) {
+  for (const FieldText& field : texts) {
+    Field(window, field.name)->setText(field.text);
+  }
+}
+
+// The name of the control that holds the keyboard focus, after each press of
+// Tab from the first, until the focus comes back round.
+inline QStringList TabOrderFrom(QWidget* window, int steps) {
+  QStringList order;
+  for (int i = 0; i < steps; ++i) {
+    QWidget* focused = window->focusWidget();
+    order.append(focused == nullptr ? QString() : focused->objectName());
+    QTest::keyClick(focused == nullptr ? window : focused, Qt::Key_Tab);
+  }
+  return order;
+}
+
+inline void DeleteClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

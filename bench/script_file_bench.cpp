@@ -127,8 +127,8 @@ Comparison Compare(const std::function<void()>& measured, const std::function<vo
 void Report(const char* name, const Comparison& comparison, double goal, const char* against) {
   const double ratio = comparison.measured / comparison.floor;
   std::printf("BENCH %s ratio=%.3f goal=%.1f\n", name, ratio, goal);
-  std::printf("# %s: %.2f us, %s %.2f us%s\n", name, comparison.measured, against,
-              comparison.floor, ratio <= goal ? "" : "  (misses its goal)");
+  std::printf("# %s: %.2f us, %s %.2f us%s\n", name, comparison.measured, against, comparison.floor,
+              ratio <= goal ? "" : "  (misses its goal)");
 }
 
 }  // namespace
@@ -159,14 +159,13 @@ int main() {
   const QByteArray floorName = QFile::encodeName(floorScript);
 
   Report("script_load",
-         Compare([&] { Load(script); }, [&] { ReadWithSystemCalls(scriptName); }, 201, 200),
-         1.5, "open/read/close");
+         Compare([&] { Load(script); }, [&] { ReadWithSystemCalls(scriptName); }, 201, 200), 1.5,
+         "open/read/close");
   Report("script_save",
          Compare([&] { SaveScript(script, document); },
                  [&] { WriteWithSystemCalls(floorName, bytes); }, 41, 10),
          1.2, "write/fsync/rename");
-  Report("script_load_1gib",
-         Compare([&] { Load(hugeScript); }, [&] { Load(script); }, 201, 200), 1.2,
-         "LoadScript of the 25-line file");
+  Report("script_load_1gib", Compare([&] { Load(hugeScript); }, [&] { Load(script); }, 201, 200),
+         1.2, "LoadScript of the 25-line file");
   return 0;
 }

@@ -57,7 +57,9 @@ std::string WindowTitle(Display* display, Window window) {
   return title;
 }
 
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+int IgnoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
 
 }  // namespace
 

@@ -22,7 +22,9 @@ FileReader::FileReader(const QString& path) : file_(std::make_unique<QtFile>()) 
 
 FileReader::~FileReader() = default;
 
-bool FileReader::isOpen() const { return file_->file.isOpen(); }
+bool FileReader::isOpen() const {
+  return file_->file.isOpen();
+}
 
 qint64 FileReader::read(char* buffer, qint64 size) {
   errno = 0;
@@ -36,12 +38,27 @@ qint64 FileReader::read(char* buffer, qint64 size) {
 #else
 
 #include <QFile>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 FileReader::FileReader(const QString& path) {
+  // A name with a NUL in it would name another file to the host.
+  if (path.contains(QChar(0))) {
+    systemError_ = EINVAL;
+    return;
+  }
+#ifdef Q_OS_DARWIN
+  // macOS wants its names decomposed, which QFile does.
   const QByteArray name = QFile::encodeName(path);
+#else
+  // Qt takes file names as UTF-8 here; a script path fits on the stack.
+  QStringEncoder encoder(QStringEncoder::Utf8);
+  QVarLengthArray<char, 1024> name(encoder.requiredSpace(path.size()) + 1);
+  *encoder.appendToBuffer(name.data(), path) = '\0';
+#endif
   do {
     descriptor_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
   } while (descriptor_ < 0 && errno == EINTR);
@@ -56,7 +73,9 @@ FileReader::~FileReader() {
   }
 }
 
-bool FileReader::isOpen() const { return descriptor_ >= 0; }
+bool FileReader::isOpen() const {
+  return descriptor_ >= 0;
+}
 
 qint64 FileReader::read(char* buffer, qint64 size) {
   ssize_t count = 0;

@@ -11,6 +11,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
+#include <variant>
 
 namespace {
 
@@ -33,6 +35,26 @@ QByteArray ScriptBytes(const ScriptDocument& document) {
   return bytes;
 }
 
+// A script holds the placeholder line many times over: those lines share the
+// one constant text, and any other line equal to an earlier one shares that
+// line's text, so a load makes no more strings than the script has different
+// lines.
+void DecodeLines(const ScriptLineSplitter& splitter, QByteArrayView bytes, ScriptDocument& lines) {
+  static const QByteArray placeholder = kEmptyLineText.toLatin1();
+  std::array<QByteArrayView, kScriptLineCount> lineBytes;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QByteArrayView line = lineBytes[i] = splitter.line(bytes, static_cast<int>(i));
+    if (line == placeholder) {
+      lines[i] = kEmptyLineText;
+      continue;
+    }
+    const auto earlierEnd = lineBytes.begin() + static_cast<std::ptrdiff_t>(i);
+    const auto* const earlier = std::find(lineBytes.begin(), earlierEnd, line);
+    lines[i] = earlier != earlierEnd ? lines[static_cast<std::size_t>(earlier - lineBytes.begin())]
+                                     : DecodeWindows1252(line);
+  }
+}
+
 }  // namespace
 
 LoadOutcome LoadScript(const QString& hostPath) {
@@ -45,7 +67,7 @@ LoadOutcome LoadScript(const QString& hostPath) {
   }
 
   // The first read goes to the stack; only a script longer than that moves to
-  // the heap, where the buffer doubles up to a largest read.
+  // the heap, whose reads double up to the largest read size.
   std::array<char, kFirstReadSize> firstBlock;
   QByteArray heap;
   char* data = firstBlock.data();
@@ -64,8 +86,7 @@ LoadOutcome LoadScript(const QString& hostPath) {
     }
     const qint64 count = file.read(data + filled, capacity - filled);
     if (count < 0) {
-      return ScriptFileErrorFor(hostPath, FileAccess::Read, FileStep::Transfer,
-                                file.systemError());
+      return ScriptFileErrorFor(hostPath, FileAccess::Read, FileStep::Transfer, file.systemError());
     }
     if (count == 0) {
       splitter.finish();
@@ -78,13 +99,11 @@ LoadOutcome LoadScript(const QString& hostPath) {
     return ScriptFileErrorOf(ScriptFileErrorNumber::kInputPastEndOfFile);
   }
 
-  const QByteArrayView bytes(data, filled);
-  LoadedScript loaded;
-  for (int i = 0; i < kScriptLineCount; ++i) {
-    loaded.lines[static_cast<std::size_t>(i)] = DecodeWindows1252(splitter.line(bytes, i));
-  }
+  LoadOutcome outcome(std::in_place_type<LoadedScript>);
+  LoadedScript& loaded = std::get<LoadedScript>(outcome);
+  DecodeLines(splitter, QByteArrayView(data, filled), loaded.lines);
   loaded.hasMoreLines = splitter.hasMoreLines();
-  return loaded;
+  return outcome;
 }
 
 std::optional<ScriptFileError> SaveScript(const QString& hostPath, const ScriptDocument& document) {

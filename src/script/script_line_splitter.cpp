@@ -1,32 +1,43 @@
 #include "script/script_line_splitter.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
-bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
+bool IsLineEnd(char byte) {
+  return byte == '\r' || byte == '\n';
+}
 
-// The first CR or LF in [from, end), or end. Eight bytes at a time where none
-// of them is below 14: CR (13) and LF (10) are, and few other bytes of a script.
+// Sets the high bit of each byte of x that is zero, and no other bit.
+constexpr std::uint64_t ZeroBytes(std::uint64_t x) {
+  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+  return ~(((x & kLowBits) + kLowBits) | x | kLowBits);
+}
+
+// The first CR or LF in [from, end), or end; eight bytes at a time.
 const char* FindLineEnd(const char* from, const char* end) {
+  static_assert(std::endian::native == std::endian::little ||
+                std::endian::native == std::endian::big);
   constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
-  while (from != end) {
-    if (end - from >= 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, from, sizeof word);
-      if (((word - kOnes * 14) & ~word & kHighBits) == 0) {
-        from += 8;
-        continue;
-      }
+  for (; end - from >= 8; from += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, from, sizeof word);
+    const std::uint64_t lineEnds =
+        ZeroBytes(word ^ (kOnes * '\r')) | ZeroBytes(word ^ (kOnes * '\n'));
+    if (lineEnds != 0) {
+      // The first byte in memory is the lowest of the word on a little-endian
+      // machine, the highest on a big-endian one.
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(lineEnds)
+                                                                 : std::countl_zero(lineEnds);
+      return from + bit / 8;
     }
-    if (IsLineEnd(*from)) {
-      return from;
-    }
+  }
+  while (from != end && !IsLineEnd(*from)) {
     ++from;
   }
-  return end;
+  return from;
 }
 
 }  // namespace
@@ -68,14 +79,4 @@ void ScriptLineSplitter::finish() {
     endLine(position_);
   }
   done_ = true;
-}
-
-QByteArrayView ScriptLineSplitter::line(QByteArrayView data, int index) const {
-  const Span& span = lines_[static_cast<std::size_t>(index)];
-  return data.sliced(span.begin, span.end - span.begin);
-}
-
-void ScriptLineSplitter::endLine(qsizetype end) {
-  lines_[static_cast<std::size_t>(lineCount_)] = {lineBegin_, end};
-  ++lineCount_;
 }

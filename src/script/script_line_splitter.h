@@ -23,7 +23,10 @@ class ScriptLineSplitter final {
   // Anything, even an empty line, follows the line end of line 25.
   bool hasMoreLines() const { return hasMoreLines_; }
   // Line `index` (0-based) without its line end.
-  QByteArrayView line(QByteArrayView data, int index) const;
+  QByteArrayView line(QByteArrayView data, int index) const {
+    const Span& span = lines_[static_cast<std::size_t>(index)];
+    return data.sliced(span.begin, span.end - span.begin);
+  }
 
  private:
   struct Span {
@@ -31,7 +34,10 @@ class ScriptLineSplitter final {
     qsizetype end = 0;
   };
 
-  void endLine(qsizetype end);
+  void endLine(qsizetype end) {
+    lines_[static_cast<std::size_t>(lineCount_)] = {lineBegin_, end};
+    ++lineCount_;
+  }
 
   std::array<Span, kScriptLineCount> lines_{};
   int lineCount_ = 0;

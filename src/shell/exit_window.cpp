@@ -2,7 +2,7 @@
 
 #include "platform/link_opener.h"
 #include "platform/message.h"
-#include "shell/credits.h"
+#include "ui/credits.h"
 #include "ui/clickable_label.h"
 #include "ui/control_builder.h"
 #include "ui/form_names.h"

@@ -1,7 +1,7 @@
 #include "shell/main_menu_window.h"
 
 #include "platform/message.h"
-#include "shell/credits.h"
+#include "ui/credits.h"
 #include "shell/tray_icon.h"
 #include "ui/clickable_label.h"
 #include "ui/control_builder.h"

@@ -38,8 +38,8 @@ void TrayIcon::handleActivation(QSystemTrayIcon::ActivationReason reason) {
 }
 
 void TrayIcon::restore() {
-  // A click can be reported twice (press and release, or Trigger and Context);
-  // the first report has restored the main menu already.
+  // Two clicks can be reported before the first is handled (a left and a right
+  // click in quick succession); the first has restored the main menu already.
   if (!icon_->isVisible()) {
     return;
   }

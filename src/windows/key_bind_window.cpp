@@ -6,6 +6,7 @@
 #include "ui/clickable_label.h"
 #include "ui/control_builder.h"
 #include "ui/control_table.h"
+#include "ui/credits.h"
 #include "ui/form_names.h"
 #include "ui/navigator.h"
 
@@ -22,8 +23,6 @@ using enum ControlKind;
 constexpr char kHelpSentence[] =
     "Press one of the key functions to bind key(s) to specific commands, You can also add your "
     "codes into the lines.";
-// The one credit line the Help and About messages share.
-constexpr char kCreditLine[] = "Elite Force Zorvandel 1.0 made by Quillmere, Brackenford 2003";
 
 constexpr char kKeyToolTip[] = "Enter a key to configure on your keyboard";
 
@@ -253,6 +252,11 @@ KeyBindWindow::KeyBindWindow(Navigator& navigator)
   quoteField_ = controls.field(QStringLiteral("Text100"));
   quoteField_->setText(kQuoteText);
   legend_ = Widgets(controls, kLegend);
+  for (const char* name : kLegend) {
+    // A caption a little wider than its box is cut at the edge rather than
+    // wrapped onto a second line that the box does not show.
+    controls.label(QString::fromUtf8(name))->setWordWrap(false);
+  }
   commandLinks_ = Widgets(controls, kCommandLinks);
   showColorCodesLink_ = controls.label(QStringLiteral("Label24"));
   hideColorCodesLink_ = controls.label(QStringLiteral("Label38"));
@@ -416,9 +420,9 @@ void KeyBindWindow::clearFields(PhotonJumpKey photonJumpKey) {
 
 void KeyBindWindow::showHelp() {
   ShowMessage(QStringLiteral("Help"),
-              QString::fromUtf8(kHelpSentence) + u' ' + QString::fromUtf8(kCreditLine));
+              QString::fromUtf8(kHelpSentence) + u' ' + QString::fromUtf8(Credits::kProgramCreditLine));
 }
 
 void KeyBindWindow::showAbout() {
-  ShowMessage(QStringLiteral("About"), QString::fromUtf8(kCreditLine));
+  ShowMessage(QStringLiteral("About"), QString::fromUtf8(Credits::kProgramCreditLine));
 }

@@ -11,6 +11,7 @@ Only the Python standard library and the command-line tools Xvfb, xdotool,
 xprop, xclip and trayer are used.
 """
 
+import ctypes
 import os
 import re
 import select
@@ -44,6 +45,13 @@ exit 0
 
 class DesktopError(AssertionError):
     pass
+
+
+def _die_with_test():
+    """Runs in each child before it starts: ends the child when the test
+    process dies, even by a kill that leaves it no time to clean up."""
+    pr_set_pdeathsig = 1
+    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGTERM)
 
 
 def twips_rect(left, top, width, height):
@@ -149,7 +157,7 @@ class Desktop:
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
+            start_new_session=True, preexec_fn=_die_with_test)
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + DEFAULT_TIMEOUT
@@ -172,7 +180,7 @@ class Desktop:
             ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
              "--height", "32", "--SetDockType", "false", "--SetPartialStrut", "false"],
             env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
+            start_new_session=True, preexec_fn=_die_with_test)
         self.tray_panel = self.wait_window("panel", kind=None)
 
     # ----- environment ------------------------------------------------------
@@ -214,6 +222,9 @@ class Desktop:
         with open(self.script_path, "wb") as script:
             script.write(data)
 
+    def script_exists(self):
+        return os.path.exists(self.script_path)
+
     def read_script(self):
         with open(self.script_path, "rb") as script:
             return script.read()
@@ -246,7 +257,8 @@ class Desktop:
         log = open(os.path.join(self.root, "program.log"), "ab")
         self.program = subprocess.Popen(
             [self.program_path], env=self.env(), cwd=self.home, stdout=log,
-            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, start_new_session=True)
+            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, start_new_session=True,
+            preexec_fn=_die_with_test)
         log.close()
         return self.program
 
@@ -261,9 +273,9 @@ class Desktop:
 
     # ----- X commands -------------------------------------------------------
 
-    def run(self, *args, check=True, timeout=DEFAULT_TIMEOUT, data=None):
+    def run(self, *args, check=True, timeout=DEFAULT_TIMEOUT):
         completed = subprocess.run(
-            list(args), env=self.env(), input=data, stdout=subprocess.PIPE,
+            list(args), env=self.env(), stdout=subprocess.PIPE,
             stderr=subprocess.PIPE, timeout=timeout)
         if check and completed.returncode != 0:
             raise DesktopError("%s failed: %s" % (" ".join(args), completed.stderr.decode()))
@@ -320,8 +332,15 @@ class Desktop:
 
     # ----- the mouse and the keyboard ---------------------------------------
 
+    def pointer(self):
+        out = self.xdotool("getmouselocation", "--shell")
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"])
+
     def click_at(self, x, y, button=1, repeat=1):
-        self.xdotool("mousemove", "--sync", str(x), str(y))
+        # A synced move to where the pointer already is would wait forever.
+        if self.pointer() != (x, y):
+            self.xdotool("mousemove", "--sync", str(x), str(y))
         self.xdotool("click", "--repeat", str(repeat), "--delay", "60", str(button))
 
     def click(self, window, left, top, width, height, button=1, repeat=1):

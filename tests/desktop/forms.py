@@ -72,5 +72,7 @@ class Launcher:
 
 class ExitWindow:
     LETTER = (2880, 480, 480, 480)  # Image100
+    WEBSITE = (120, 1500, 3375, 255)  # Label200
+    FIRST_MAP = (120, 2200, 3375, 255)  # Label2
     YES = (120, 3720, 615, 375)  # Label102
     NO = (3050, 3720, 615, 375)  # Label103

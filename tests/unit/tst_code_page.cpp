@@ -22,15 +22,17 @@ class CodePageTest final : public QObject {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
 
-    QTest::addRow("ASCII") << QByteArray("bind a vstr speed1") << QStringLiteral("bind a vstr speed1");
+    QTest::addRow("ASCII") << QByteArray("bind a vstr speed1")
+                           << QStringLiteral("bind a vstr speed1");
     QTest::addRow("euro sign") << QByteArray("\x80") << QStringLiteral(u"\u20ac");
-    QTest::addRow("quotes and dashes")
-        << QByteArray("\x91\x92\x93\x94\x96\x97") << QStringLiteral(u"\u2018\u2019\u201c\u201d\u2013\u2014");
+    QTest::addRow("quotes and dashes") << QByteArray("\x91\x92\x93\x94\x96\x97")
+                                       << QStringLiteral(u"\u2018\u2019\u201c\u201d\u2013\u2014");
     QTest::addRow("letters with marks")
         << QByteArray("\x8a\x8e\x9a\x9e\x9f") << QStringLiteral(u"\u0160\u017d\u0161\u017e\u0178");
     QTest::addRow("undefined bytes keep their C1 control")
         << QByteArray("\x81\x8d\x8f\x90\x9d") << QStringLiteral(u"\u0081\u008d\u008f\u0090\u009d");
-    QTest::addRow("Latin-1 half") << QByteArray("\xa0\xe9\xff") << QStringLiteral(u"\u00a0\u00e9\u00ff");
+    QTest::addRow("Latin-1 half") << QByteArray("\xa0\xe9\xff")
+                                  << QStringLiteral(u"\u00a0\u00e9\u00ff");
   }
   void characters() {
     QFETCH(QByteArray, bytes);

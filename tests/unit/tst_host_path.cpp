@@ -60,14 +60,18 @@ class HostPathTest final : public QObject {
     QTest::addRow("default path in drive_c")
         << kDefaultScriptPath << QStringList{program} << QStringList() << program + script;
     QTest::addRow("forward slashes")
-        << QStringLiteral("C:/Program Files/Raven/Star Trek Voyager Elite Force/BaseEF/autoexec.cfg")
+        << QStringLiteral(
+               "C:/Program Files/Raven/Star Trek Voyager Elite Force/BaseEF/autoexec.cfg")
         << QStringList{program} << QStringList() << program + script;
     QTest::addRow("lower-case drive letter and doubled separators")
-        << QStringLiteral("c:\\Program Files\\\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg")
+        << QStringLiteral(
+               "c:\\Program Files\\\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg")
         << QStringList{program} << QStringList() << program + script;
     QTest::addRow("components in another case")
-        << QStringLiteral("C:\\PROGRAM FILES\\raven\\star trek voyager elite force\\baseef\\AutoExec.CFG")
-        << QStringList{QStringLiteral("drive_c/Program Files/Raven/Star Trek Voyager Elite Force/BaseEF/autoexec.cfg")}
+        << QStringLiteral(
+               "C:\\PROGRAM FILES\\raven\\star trek voyager elite force\\baseef\\AutoExec.CFG")
+        << QStringList{QStringLiteral(
+               "drive_c/Program Files/Raven/Star Trek Voyager Elite Force/BaseEF/autoexec.cfg")}
         << QStringList() << program + script;
     QTest::addRow("exact name before another case")
         << QStringLiteral("C:\\games\\x.cfg")
@@ -76,14 +80,15 @@ class HostPathTest final : public QObject {
     QTest::addRow("missing components as written")
         << kDefaultScriptPath << QStringList{QStringLiteral("drive_c/program files")}
         << QStringList()
-        << QStringLiteral("drive_c/program files/Raven/Star Trek Voyager Elite Force/BaseEF/autoexec.cfg");
+        << QStringLiteral(
+               "drive_c/program files/Raven/Star Trek Voyager Elite Force/BaseEF/autoexec.cfg");
     QTest::addRow("dosdevices link for C:")
         << kDefaultScriptPath << QStringList{program, QStringLiteral("dosdevices")}
         << QStringList{QStringLiteral("dosdevices/c:>../drive_c")}
         << QStringLiteral("dosdevices/c:/Program Files/") + kGame + script;
     QTest::addRow("dosdevices without C: falls back to drive_c")
-        << kDefaultScriptPath << QStringList{program, QStringLiteral("dosdevices")}
-        << QStringList() << program + script;
+        << kDefaultScriptPath << QStringList{program, QStringLiteral("dosdevices")} << QStringList()
+        << program + script;
     QTest::addRow("another drive")
         << QStringLiteral("D:\\Games\\autoexec.cfg")
         << QStringList{QStringLiteral("elsewhere/games"), QStringLiteral("dosdevices")}
@@ -98,7 +103,8 @@ class HostPathTest final : public QObject {
         << QStringList{QStringLiteral("drive_c/Program Files/Common Files"), programX86}
         << QStringList() << programX86 + script;
     QTest::addRow("Program Files (x86) in another case")
-        << QStringLiteral("c:\\program files\\raven\\star trek voyager elite force\\baseef\\autoexec.cfg")
+        << QStringLiteral(
+               "c:\\program files\\raven\\star trek voyager elite force\\baseef\\autoexec.cfg")
         << QStringList{programX86} << QStringList() << programX86 + QStringLiteral("/autoexec.cfg");
     QTest::addRow("Program Files where both hold the game")
         << kDefaultScriptPath << QStringList{program, programX86} << QStringList()
@@ -156,9 +162,9 @@ class HostPathTest final : public QObject {
       qunsetenv("WINEPREFIX");
     }
     QVERIFY(QDir().mkpath(home.filePath(QStringLiteral(".wine/drive_c/Program Files/") + kGame)));
-    QCOMPARE(HostPathFor(kDefaultScriptPath),
-             home.path() + QStringLiteral("/.wine/drive_c/Program Files/") + kGame +
-                 QStringLiteral("/autoexec.cfg"));
+    QCOMPARE(HostPathFor(kDefaultScriptPath), home.path() +
+                                                  QStringLiteral("/.wine/drive_c/Program Files/") +
+                                                  kGame + QStringLiteral("/autoexec.cfg"));
   }
 };
 

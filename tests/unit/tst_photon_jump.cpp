@@ -31,10 +31,10 @@ class PhotonJumpTest final : public QObject {
     QTest::addRow("start key") << QStringLiteral("ctrl")
                                << QStringLiteral("bind \"ctrl\" vstr \"rocketjump\"");
     QTest::addRow("empty key") << QString() << QStringLiteral("bind \"\" vstr \"rocketjump\"");
-    QTest::addRow("key with blanks")
-        << QStringLiteral(" left ctrl ") << QStringLiteral("bind \" left ctrl \" vstr \"rocketjump\"");
-    QTest::addRow("key case kept") << QStringLiteral("MOUSE2")
-                                   << QStringLiteral("bind \"MOUSE2\" vstr \"rocketjump\"");
+    QTest::addRow("key with blanks") << QStringLiteral(" left ctrl ")
+                                     << QStringLiteral("bind \" left ctrl \" vstr \"rocketjump\"");
+    QTest::addRow("key case kept")
+        << QStringLiteral("MOUSE2") << QStringLiteral("bind \"MOUSE2\" vstr \"rocketjump\"");
   }
   void lines() {
     QFETCH(QString, key);
@@ -45,7 +45,6 @@ class PhotonJumpTest final : public QObject {
     QCOMPARE(lines.setLine, kSetLine);
     QCOMPARE(lines.setLine.size(), 227);
   }
-
 };
 
 QTEST_GUILESS_MAIN(PhotonJumpTest)

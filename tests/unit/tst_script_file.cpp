@@ -91,13 +91,13 @@ class ScriptFileTest final : public QObject {
 
   void workedExampleBytes() {
     const QByteArray empty = "-- Emty --\r\n";
-    const QByteArray expected = "bind a vstr speed1\r\n"
-                                "set speed1 \"g_speed 300\"\r\n"
-                                "bind b vstr grav2\r\n"
-                                "set grav2 \"g_gravity 300\"\r\n" +
-                                empty + empty + "bind \"ctrl\" vstr \"rocketjump\"\r\n" +
-                                kPhotonJumpSetLineBytes + "\r\n" + empty.repeated(8) +
-                                "seta cg_fov 110\r\n" + empty.repeated(8);
+    const QByteArray expected =
+        "bind a vstr speed1\r\n"
+        "set speed1 \"g_speed 300\"\r\n"
+        "bind b vstr grav2\r\n"
+        "set grav2 \"g_gravity 300\"\r\n" +
+        empty + empty + "bind \"ctrl\" vstr \"rocketjump\"\r\n" + kPhotonJumpSetLineBytes + "\r\n" +
+        empty.repeated(8) + "seta cg_fov 110\r\n" + empty.repeated(8);
     QCOMPARE(kPhotonJumpSetLineBytes.size(), 227);
 
     QCOMPARE(SaveScript(path_, WorkedExampleDocument()), std::nullopt);
@@ -141,8 +141,8 @@ class ScriptFileTest final : public QObject {
     QTest::addRow("commas") << QByteArray("a,b,,c,") << QStringLiteral("a,b,,c,");
     QTest::addRow("leading blanks")
         << QByteArray("   seta cg_fov 100") << QStringLiteral("   seta cg_fov 100");
-    QTest::addRow("trailing blanks") << QByteArray("seta cg_fov 100  ")
-                                     << QStringLiteral("seta cg_fov 100  ");
+    QTest::addRow("trailing blanks")
+        << QByteArray("seta cg_fov 100  ") << QStringLiteral("seta cg_fov 100  ");
     QTest::addRow("enclosing quotes")
         << QByteArray("\"seta cg_fov 100\"") << QStringLiteral("\"seta cg_fov 100\"");
     QTest::addRow("tabs") << QByteArray("\tbind\tx\t") << QStringLiteral("\tbind\tx\t");
@@ -150,12 +150,11 @@ class ScriptFileTest final : public QObject {
     QTest::addRow("blanks only") << QByteArray("   ") << QStringLiteral("   ");
     QTest::addRow("bare number") << QByteArray("1.50") << QStringLiteral("1.50");
     QTest::addRow("between hash signs") << QByteArray("#TRUE#") << QStringLiteral("#TRUE#");
-    QTest::addRow("Windows-1252 letters")
-        << QByteArray("\x80 \x8a\x9f \xe9\xff") << QStringLiteral(u"\u20ac \u0160\u0178 \u00e9\u00ff");
+    QTest::addRow("Windows-1252 letters") << QByteArray("\x80 \x8a\x9f \xe9\xff")
+                                          << QStringLiteral(u"\u20ac \u0160\u0178 \u00e9\u00ff");
     QTest::addRow("undefined Windows-1252 bytes")
         << QByteArray("\x81\x8d\x8f\x90\x9d") << QStringLiteral(u"\u0081\u008d\u008f\u0090\u009d");
-    QTest::addRow("100,000 characters")
-        << QByteArray(100'000, 'w') << QString(100'000, u'w');
+    QTest::addRow("100,000 characters") << QByteArray(100'000, 'w') << QString(100'000, u'w');
 
     QByteArray everyByte;
     for (int byte = 1; byte <= 255; ++byte) {
@@ -234,9 +233,8 @@ class ScriptFileTest final : public QObject {
     QTest::addRow("empty 26th line") << NumberedLines(1, 25, "\r\n") + "\r\n" << numbered << true;
     QTest::addRow("empty 26th line after lone CR")
         << NumberedLines(1, 25, "\r") + "\r" << numbered << true;
-    QTest::addRow("LF CR is two line ends")
-        << NumberedLines(1, 23, "\r\n") + "line 24\n\r" << NumberedTexts(1, 24) + QStringList{{}}
-        << false;
+    QTest::addRow("LF CR is two line ends") << NumberedLines(1, 23, "\r\n") + "line 24\n\r"
+                                            << NumberedTexts(1, 24) + QStringList{{}} << false;
     QTest::addRow("25 empty lines")
         << QByteArray("\r\n").repeated(25) << QStringList(25, QString()) << false;
     QTest::addRow("CR LF split between reads")
@@ -244,7 +242,8 @@ class ScriptFileTest final : public QObject {
         << QStringList{QString(4095, u'x')} + NumberedTexts(2, 25) << false;
     QTest::addRow("lines longer than a read")
         << QByteArray(9000, 'y') + "\n" + NumberedLines(2, 24, "\n") + QByteArray(70'000, 'z')
-        << QStringList{QString(9000, u'y')} + NumberedTexts(2, 24) + QStringList{QString(70'000, u'z')}
+        << QStringList{QString(9000, u'y')} + NumberedTexts(2, 24) +
+               QStringList{QString(70'000, u'z')}
         << false;
 
     QTest::addRow("24 lines") << NumberedLines(1, 24, "\r\n") << QStringList() << false;

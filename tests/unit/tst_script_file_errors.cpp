@@ -97,6 +97,9 @@ class ScriptFileErrorsTest final : public QObject {
         << QStringLiteral("Path/File access error");
     QTest::addRow("24 lines") << QStringLiteral("short:autoexec.cfg") << kScriptName << 62
                               << QStringLiteral("Input past end of file");
+    QTest::addRow("NUL inside the name")
+        << QStringLiteral("file:autoexec.cfg") << kScriptName + QChar(0) + QStringLiteral(".old")
+        << 53 << QStringLiteral("File not found");
   }
   void loadErrors() {
     QFETCH(QString, layout);
@@ -139,6 +142,9 @@ class ScriptFileErrorsTest final : public QObject {
     QTest::addRow("folder where the file should be")
         << QStringLiteral("folder:autoexec.cfg") << kScriptName << 75
         << QStringLiteral("Path/File access error");
+    QTest::addRow("NUL inside the name")
+        << QStringLiteral("file:autoexec.cfg") << kScriptName + QChar(0) + QStringLiteral(".old")
+        << 75 << QStringLiteral("Path/File access error");
   }
   void saveErrors() {
     QFETCH(QString, layout);
@@ -150,8 +156,11 @@ class ScriptFileErrorsTest final : public QObject {
 
     QCOMPARE(SaveScript(folder_.filePath(path), BlankScriptDocument()),
              (ScriptFileError{number, text}));
-    // Nothing was created, not even a temporary file.
+    // Nothing was created, not even a temporary file, and nothing changed.
     QCOMPARE(Entries(folder_.path()), before);
+    if (layout.startsWith(QStringLiteral("file:"))) {
+      QCOMPARE(ReadAll(folder_.filePath(layout.section(u':', 1))), kOldScript);
+    }
     if (QFileInfo(folder_.filePath(path)).isDir()) {
       QCOMPARE(Entries(folder_.filePath(path)), QStringList());
     }
@@ -208,8 +217,12 @@ class ScriptFileErrorsTest final : public QObject {
     QVERIFY(WriteAll(script, kOldScript));
     QVERIFY(QFile::setPermissions(script, PermissionsOf(scriptMode)));
 
-    QStringList arguments{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                          QStringLiteral("--clear-groups"), helper, operation, script};
+    QStringList arguments{QStringLiteral("--reuid=nobody"),
+                          QStringLiteral("--regid=nogroup"),
+                          QStringLiteral("--clear-groups"),
+                          helper,
+                          operation,
+                          script};
     if (operation == QStringLiteral("save")) {
       arguments << QStringLiteral("10");
     }

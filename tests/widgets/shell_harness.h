@@ -11,6 +11,7 @@
 #include "ui/form_names.h"
 #include "ui/form_window.h"
 #include "ui/navigator.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -116,9 +117,8 @@ inline void VerifyDesignRow(const QWidget* window, const QString& controlName) {
   const QWidget* control = Control(window, controlName);
   QCOMPARE(CaptionOf(control), caption);
   QCOMPARE(control->toolTip(), toolTip);
-  const QRect pixels = control->geometry();
-  QCOMPARE(QRect(pixels.x() * 15, pixels.y() * 15, pixels.width() * 15, pixels.height() * 15),
-           twips);
+  // A few places are not whole pixels; they land where the window builder puts them.
+  QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
   // Unseen controls are shown widgets too: they take the focus and their keys.
   QVERIFY(control->isVisible());
   const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());

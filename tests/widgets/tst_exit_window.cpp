@@ -1,4 +1,4 @@
-#include "shell/credits.h"
+#include "ui/credits.h"
 #include "shell_harness.h"
 
 #include <QApplication>

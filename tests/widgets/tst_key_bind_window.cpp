@@ -811,23 +811,26 @@ class KeyBindWindowTest final : public QObject {
   // Several unseen buttons share K; each Alt+K moves the focus to the next of
   // them and Space presses it.
   void sharedAccessKeyMovesTheFocus() {
+    const QStringList keyFunctionButtons = {u"Command160"_s, u"Command161"_s, u"Command162"_s};
     KeyBindWindow& window = openWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_K, Qt::AltModifier);
     QWidget* first = QApplication::focusWidget();
     QVERIFY(first != nullptr);
-    QVERIFY2(first->objectName().startsWith(u"Command16"_s), qPrintable(first->objectName()));
+    QVERIFY2(keyFunctionButtons.contains(first->objectName()), qPrintable(first->objectName()));
     QTest::keyClick(&window, Qt::Key_K, Qt::AltModifier);
     QWidget* second = QApplication::focusWidget();
     QVERIFY(second != first);
-    QVERIFY2(second->objectName().startsWith(u"Command16"_s), qPrintable(second->objectName()));
+    QVERIFY2(keyFunctionButtons.contains(second->objectName()), qPrintable(second->objectName()));
+    QCOMPARE(Recorded(*recorder_), QStringList());
+    QVERIFY(Shown(window, u"Label2"_s));
+
     QTest::keyClick(second, Qt::Key_Space);
-    const int panel = second->objectName().right(1).toInt() + 1;
+
     const QStringList panels[] = {kPanel1, kPanel2, kPanel3};
-    for (const QString& name : panels[panel - 1]) {
+    for (const QString& name : panels[keyFunctionButtons.indexOf(second->objectName())]) {
       QVERIFY2(Shown(window, name), qPrintable(name));
     }
-    QCOMPARE(Recorded(*recorder_), QStringList());
   }
 
  private:

@@ -8,8 +8,8 @@
 // process, as for a player. Prints its figures as "RESULT <name> <ms>" lines
 // and, for this run alone, "BENCH <name> ratio=<measured/floor> goal=<goal>".
 //
-//   editor_open_bench [--later N]   (run it under Xvfb with QT_QPA_PLATFORM=xcb,
-//                                    or offscreen)
+//   editor_open_timer [--later N]   (run it under Xvfb with QT_QPA_PLATFORM=xcb,
+//                                    or offscreen; bench/run_desktop does)
 
 #include "form_registry.h"
 #include "platform/message.h"
@@ -112,7 +112,8 @@ void ShowAndWait(Navigator& navigator, const QString& target) {
 qint64 ClickNext(Navigator& navigator, const QString& editor) {
   QWidget* next = navigator.currentWindow()->findChild<QWidget*>(QStringLiteral("Label4"));
   if (next == nullptr) {
-    std::fprintf(stderr, "no \"Next\" in %s\n", qUtf8Printable(navigator.currentWindow()->objectName()));
+    std::fprintf(stderr, "no \"Next\" in %s\n",
+                 qUtf8Printable(navigator.currentWindow()->objectName()));
     std::exit(1);
   }
   const QPointF centre = QRectF(next->rect()).center();
@@ -169,8 +170,8 @@ qint64 ShowFloor(QWidget& floor) {
 double Median(std::vector<qint64> values) {
   std::sort(values.begin(), values.end());
   const size_t n = values.size();
-  const double middle = n % 2 == 1 ? double(values[n / 2])
-                                   : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
+  const double middle =
+      n % 2 == 1 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
   return middle / 1e6;
 }
 
@@ -179,8 +180,8 @@ void WriteScript(const QString& prefix) {
       prefix + QStringLiteral("/drive_c/Program Files/Raven/Star Trek Voyager Elite Force/BaseEF");
   QDir().mkpath(baseEf);
   QByteArray bytes;
-  const char* lines[] = {"bind a vstr speed1", "set speed1 \"g_speed 300\"",
-                         "bind b vstr speed2", "set speed2 \"g_speed 0\""};
+  const char* lines[] = {"bind a vstr speed1", "set speed1 \"g_speed 300\"", "bind b vstr speed2",
+                         "set speed2 \"g_speed 0\""};
   for (int slot = 0; slot < 25; ++slot) {
     bytes += slot < 4 ? QByteArray(lines[slot]) : QByteArray("-- Emty --");
     bytes += "\r\n";

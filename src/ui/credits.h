@@ -5,6 +5,9 @@
 namespace Credits {
 
 inline constexpr char kCreditLine[] = "Made by Quillmere, Brackenford 2003";
+// The credit of the key bind window's Help and About messages.
+inline constexpr char kProgramCreditLine[] =
+    "Elite Force Zorvandel 1.0 made by Quillmere, Brackenford 2003";
 inline constexpr char kAuthorMailAddress[] = "zorvandel@quillmere.example";
 // The one-line credit of the About messages.
 inline constexpr char kAboutLine[] =

@@ -16,6 +16,7 @@
 #include "ui/form_names.h"
 #include "ui/form_window.h"
 #include "ui/navigator.h"
+#include "ui/program_look.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -215,6 +216,7 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  ApplyProgramLook(app);
   PaintWatcher watcher;
   g_watcher = &watcher;
   app.installEventFilter(&watcher);

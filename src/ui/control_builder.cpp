@@ -4,6 +4,7 @@
 #include "ui/twips.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -106,6 +107,24 @@ QWidget* MakeWidget(const ControlRow& row, QWidget* parent) {
   return nullptr;
 }
 
+// A caption designed for one line stays on one line. Where the substitute font
+// makes it a little wider than its box, it is narrowed to fit rather than
+// wrapped onto a line the box cannot show or cut at the edge.
+void FitSingleLineCaption(QLabel& label) {
+  const QFontMetrics metrics = label.fontMetrics();
+  if (label.height() >= 2 * metrics.lineSpacing()) {
+    return;
+  }
+  label.setWordWrap(false);
+  const int textWidth = metrics.horizontalAdvance(label.text());
+  if (textWidth <= label.width() || textWidth == 0) {
+    return;
+  }
+  QFont narrowed = label.font();
+  narrowed.setStretch(std::max(60, label.width() * 100 / textWidth));
+  label.setFont(narrowed);
+}
+
 bool TakesFocus(ControlKind kind) {
   return kind == ControlKind::Field || kind == ControlKind::Button;
 }
@@ -173,6 +192,9 @@ BuiltControls BuildControls(QWidget& window,
       widget->setObjectName(QString::fromUtf8(row.name));
       widget->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
       ApplyFont(*widget, row.font);
+      if (row.kind == ControlKind::Label) {
+        FitSingleLineCaption(*static_cast<QLabel*>(widget));
+      }
       if (row.toolTip != nullptr) {
         widget->setToolTip(QString::fromUtf8(row.toolTip));
       }

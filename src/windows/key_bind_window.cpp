@@ -10,9 +10,9 @@
 #include "ui/form_names.h"
 #include "ui/navigator.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include <iterator>
 
@@ -252,18 +252,14 @@ KeyBindWindow::KeyBindWindow(Navigator& navigator)
   quoteField_ = controls.field(QStringLiteral("Text100"));
   quoteField_->setText(kQuoteText);
   legend_ = Widgets(controls, kLegend);
-  for (const char* name : kLegend) {
-    // A caption a little wider than its box is cut at the edge rather than
-    // wrapped onto a second line that the box does not show.
-    controls.label(QString::fromUtf8(name))->setWordWrap(false);
-  }
   commandLinks_ = Widgets(controls, kCommandLinks);
   showColorCodesLink_ = controls.label(QStringLiteral("Label24"));
   hideColorCodesLink_ = controls.label(QStringLiteral("Label38"));
   showScriptPathLink_ = controls.label(QStringLiteral("Label28"));
   hideScriptPathLink_ = controls.label(QStringLiteral("Label29"));
 
-  controls.button(QStringLiteral("Command3"))->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  controls.button(QStringLiteral("Command3"))
+      ->setIcon(QIcon(QStringLiteral(":/zorvandel/back_arrow.svg")));
   // The builders take their quote character from this field; the player never
   // sees it.
   quoteField_->hide();
@@ -419,8 +415,8 @@ void KeyBindWindow::clearFields(PhotonJumpKey photonJumpKey) {
 }
 
 void KeyBindWindow::showHelp() {
-  ShowMessage(QStringLiteral("Help"),
-              QString::fromUtf8(kHelpSentence) + u' ' + QString::fromUtf8(Credits::kProgramCreditLine));
+  ShowMessage(QStringLiteral("Help"), QString::fromUtf8(kHelpSentence) + u' ' +
+                                          QString::fromUtf8(Credits::kProgramCreditLine));
 }
 
 void KeyBindWindow::showAbout() {

@@ -10,11 +10,13 @@ inline constexpr int kScriptLineCount = 25;
 using ScriptDocument = std::array<QString, kScriptLineCount>;
 
 // Placeholder of an unused line; the misspelling is what the game scripts carry.
-inline const QString kEmptyLineText = QStringLiteral("-- Emty --");
+inline constexpr char kEmptyLineTextLatin1[] = "-- Emty --";
+inline const QString kEmptyLineText = QString::fromLatin1(kEmptyLineTextLatin1);
 // Marker the clearing actions of the editor windows put into one field.
 inline const QString kClearedFieldText = QStringLiteral("-- Quillmere --");
-inline const QString kDefaultScriptPath =
-    QStringLiteral("C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg");
+inline constexpr char kDefaultScriptPathLatin1[] =
+    "C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg";
+inline const QString kDefaultScriptPath = QString::fromLatin1(kDefaultScriptPathLatin1);
 // The quote character the builders put around console commands.
 inline const QString kQuoteText = QStringLiteral("\"");
 

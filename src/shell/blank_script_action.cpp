@@ -8,24 +8,13 @@
 
 #include <QLineEdit>
 
-namespace {
-
-QLineEdit* PrepareField(const BuiltControls& controls, const QString& name, const QString& text) {
-  QLineEdit* field = controls.field(name);
-  field->setText(text);
-  field->setCursorPosition(0);
-  return field;
-}
-
-}  // namespace
-
-BlankScriptFields PrepareBlankScriptFields(const BuiltControls& controls) {
+BlankScriptFields FindBlankScriptFields(const BuiltControls& controls) {
   BlankScriptFields fields;
   for (int line = 1; line <= kScriptLineCount; ++line) {
     fields.lines[static_cast<std::size_t>(line - 1)] =
-        PrepareField(controls, QStringLiteral("Text%1").arg(line), kEmptyLineText);
+        controls.field(QStringLiteral("Text%1").arg(line));
   }
-  fields.path = PrepareField(controls, QStringLiteral("Text210"), kDefaultScriptPath);
+  fields.path = controls.field(QStringLiteral("Text210"));
   return fields;
 }
 

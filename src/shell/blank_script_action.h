@@ -14,17 +14,22 @@ struct BlankScriptFields {
   const QLineEdit* path = nullptr;
 };
 
-// A row of the unseen fields the blank script is written from, 855 x 285 twips
-// each. Their start texts come from PrepareBlankScriptFields.
-constexpr ControlRow BlankScriptFieldRow(const char* name, int left, int top,
-                                         int tabIndex = kNoTabIndex) {
-  return {name, ControlKind::Field, nullptr,        nullptr,        left,    top, 855,
-          285,  kDefaultFont,       kDefaultColour, kDefaultColour, tabIndex};
+// A row of the unseen line fields the blank script is written from, 855 x 285
+// twips each, holding the placeholder line.
+constexpr ControlRow BlankScriptLineRow(const char* name, int left, int top,
+                                        int tabIndex = kNoTabIndex) {
+  return {name, ControlKind::Field, kEmptyLineTextLatin1, nullptr,        left,    top, 855,
+          285,  kDefaultFont,       kDefaultColour,       kDefaultColour, tabIndex};
 }
 
-// Gives the fields Text1 to Text25 among a window's controls the placeholder
-// line and Text210 the default script path, and returns them.
-BlankScriptFields PrepareBlankScriptFields(const BuiltControls& controls);
+// The row of the unseen path field the blank script is written to.
+constexpr ControlRow BlankScriptPathRow(int left, int top, int tabIndex = kNoTabIndex) {
+  return {"Text210",    ControlKind::Field, kDefaultScriptPathLatin1, nullptr, left, top, 855, 285,
+          kDefaultFont, kDefaultColour,     kDefaultColour,           tabIndex};
+}
+
+// Finds the fields Text1 to Text25 and Text210 among a window's controls.
+BlankScriptFields FindBlankScriptFields(const BuiltControls& controls);
 
 // The main menu's button announces a "blanco" script, every other control a "blank" one.
 enum class BlankScriptNotice { Blanco, Blank };

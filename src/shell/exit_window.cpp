@@ -2,9 +2,10 @@
 
 #include "platform/link_opener.h"
 #include "platform/message.h"
-#include "ui/credits.h"
 #include "ui/clickable_label.h"
 #include "ui/control_builder.h"
+#include "ui/credits.h"
+#include "ui/design_font.h"
 #include "ui/form_names.h"
 #include "ui/navigator.h"
 
@@ -62,11 +63,7 @@ ExitWindow::ExitWindow(Navigator& navigator)
                  WindowBorder::Sizable),
       navigator_(navigator) {
   // The window's own font, Arial 9.75 pt bold, is what the frames show.
-  QFont font = this->font();
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  font.setPixelSize(13);
-  font.setBold(true);
-  setFont(font);
+  setFont(DesignFont(kArial975Bold, font()));
 
   const BuiltControls controls = BuildControls(*this, {kSeenControls, kOutsideControls});
   handleLabel_ = controls.label(QStringLiteral("Label1"));

@@ -1,10 +1,10 @@
 #include "shell/main_menu_window.h"
 
 #include "platform/message.h"
-#include "ui/credits.h"
 #include "shell/tray_icon.h"
 #include "ui/clickable_label.h"
 #include "ui/control_builder.h"
+#include "ui/credits.h"
 #include "ui/form_names.h"
 #include "ui/navigator.h"
 
@@ -41,32 +41,32 @@ constexpr ControlRow kOutsideControls[] = {
 
 // The lines and the path of the blank script: left, top, tab index.
 constexpr ControlRow kBlankScriptFields[] = {
-    BlankScriptFieldRow("Text210", 7800, 0, 6),
-    BlankScriptFieldRow("Text1", 6960, 0, 7),
-    BlankScriptFieldRow("Text2", 6960, 240, 8),
-    BlankScriptFieldRow("Text3", 6960, 480, 9),
-    BlankScriptFieldRow("Text4", 6960, 720, 10),
-    BlankScriptFieldRow("Text5", 6960, 960, 11),
-    BlankScriptFieldRow("Text6", 6960, 1200, 12),
-    BlankScriptFieldRow("Text7", 6960, 1440, 13),
-    BlankScriptFieldRow("Text8", 6960, 1680, 14),
-    BlankScriptFieldRow("Text9", 6960, 1920, 15),
-    BlankScriptFieldRow("Text10", 6960, 2160, 16),
-    BlankScriptFieldRow("Text11", 6960, 2400, 17),
-    BlankScriptFieldRow("Text12", 6960, 2640, 18),
-    BlankScriptFieldRow("Text13", 6960, 2880, 19),
-    BlankScriptFieldRow("Text14", 6960, 3120, 20),
-    BlankScriptFieldRow("Text15", 7800, 240, 21),
-    BlankScriptFieldRow("Text16", 6960, 3360, 22),
-    BlankScriptFieldRow("Text17", 6960, 3600, 23),
-    BlankScriptFieldRow("Text18", 6960, 3840, 24),
-    BlankScriptFieldRow("Text19", 6960, 4080, 25),
-    BlankScriptFieldRow("Text20", 6960, 4320, 26),
-    BlankScriptFieldRow("Text21", 6960, 4560, 27),
-    BlankScriptFieldRow("Text22", 6960, 4800, 28),
-    BlankScriptFieldRow("Text23", 6960, 5040, 29),
-    BlankScriptFieldRow("Text24", 6960, 5280, 30),
-    BlankScriptFieldRow("Text25", 6960, 5520, 31),
+    BlankScriptPathRow(7800, 0, 6),
+    BlankScriptLineRow("Text1", 6960, 0, 7),
+    BlankScriptLineRow("Text2", 6960, 240, 8),
+    BlankScriptLineRow("Text3", 6960, 480, 9),
+    BlankScriptLineRow("Text4", 6960, 720, 10),
+    BlankScriptLineRow("Text5", 6960, 960, 11),
+    BlankScriptLineRow("Text6", 6960, 1200, 12),
+    BlankScriptLineRow("Text7", 6960, 1440, 13),
+    BlankScriptLineRow("Text8", 6960, 1680, 14),
+    BlankScriptLineRow("Text9", 6960, 1920, 15),
+    BlankScriptLineRow("Text10", 6960, 2160, 16),
+    BlankScriptLineRow("Text11", 6960, 2400, 17),
+    BlankScriptLineRow("Text12", 6960, 2640, 18),
+    BlankScriptLineRow("Text13", 6960, 2880, 19),
+    BlankScriptLineRow("Text14", 6960, 3120, 20),
+    BlankScriptLineRow("Text15", 7800, 240, 21),
+    BlankScriptLineRow("Text16", 6960, 3360, 22),
+    BlankScriptLineRow("Text17", 6960, 3600, 23),
+    BlankScriptLineRow("Text18", 6960, 3840, 24),
+    BlankScriptLineRow("Text19", 6960, 4080, 25),
+    BlankScriptLineRow("Text20", 6960, 4320, 26),
+    BlankScriptLineRow("Text21", 6960, 4560, 27),
+    BlankScriptLineRow("Text22", 6960, 4800, 28),
+    BlankScriptLineRow("Text23", 6960, 5040, 29),
+    BlankScriptLineRow("Text24", 6960, 5280, 30),
+    BlankScriptLineRow("Text25", 6960, 5520, 31),
 };
 // clang-format on
 
@@ -80,7 +80,7 @@ MainMenuWindow::MainMenuWindow(Navigator& navigator)
       trayIcon_(new TrayIcon(this)) {
   const BuiltControls controls =
       BuildControls(*this, {kSeenControls, kOutsideControls, kBlankScriptFields});
-  blankScriptFields_ = PrepareBlankScriptFields(controls);
+  blankScriptFields_ = FindBlankScriptFields(controls);
 
   const auto onClick = [this](ClickableLabel* label, auto action) {
     connect(label, &ClickableLabel::clicked, this, action);

@@ -41,32 +41,32 @@ constexpr ControlRow kNextLink[] = {
 
 // Beyond the right edge: the lines and the path of the blank script.
 constexpr ControlRow kBlankScriptFields[] = {
-    BlankScriptFieldRow("Text210", 6000, 0),
-    BlankScriptFieldRow("Text1", 5160, 0),
-    BlankScriptFieldRow("Text2", 5160, 240),
-    BlankScriptFieldRow("Text3", 5160, 480),
-    BlankScriptFieldRow("Text4", 5160, 720),
-    BlankScriptFieldRow("Text5", 5160, 960),
-    BlankScriptFieldRow("Text6", 5160, 1200),
-    BlankScriptFieldRow("Text7", 5160, 1440),
-    BlankScriptFieldRow("Text8", 5160, 1680),
-    BlankScriptFieldRow("Text9", 5160, 1920),
-    BlankScriptFieldRow("Text10", 5160, 2160),
-    BlankScriptFieldRow("Text11", 5160, 2400),
-    BlankScriptFieldRow("Text12", 5160, 2640),
-    BlankScriptFieldRow("Text13", 5160, 2880),
-    BlankScriptFieldRow("Text14", 5160, 3120),
-    BlankScriptFieldRow("Text15", 6000, 240),
-    BlankScriptFieldRow("Text16", 5160, 3360),
-    BlankScriptFieldRow("Text17", 5160, 3600),
-    BlankScriptFieldRow("Text18", 5160, 3840),
-    BlankScriptFieldRow("Text19", 5160, 4080),
-    BlankScriptFieldRow("Text20", 5160, 4320),
-    BlankScriptFieldRow("Text21", 5160, 4560),
-    BlankScriptFieldRow("Text22", 5160, 4800),
-    BlankScriptFieldRow("Text23", 5160, 5040),
-    BlankScriptFieldRow("Text24", 5160, 5280),
-    BlankScriptFieldRow("Text25", 5160, 5520),
+    BlankScriptPathRow(6000, 0),
+    BlankScriptLineRow("Text1", 5160, 0),
+    BlankScriptLineRow("Text2", 5160, 240),
+    BlankScriptLineRow("Text3", 5160, 480),
+    BlankScriptLineRow("Text4", 5160, 720),
+    BlankScriptLineRow("Text5", 5160, 960),
+    BlankScriptLineRow("Text6", 5160, 1200),
+    BlankScriptLineRow("Text7", 5160, 1440),
+    BlankScriptLineRow("Text8", 5160, 1680),
+    BlankScriptLineRow("Text9", 5160, 1920),
+    BlankScriptLineRow("Text10", 5160, 2160),
+    BlankScriptLineRow("Text11", 5160, 2400),
+    BlankScriptLineRow("Text12", 5160, 2640),
+    BlankScriptLineRow("Text13", 5160, 2880),
+    BlankScriptLineRow("Text14", 5160, 3120),
+    BlankScriptLineRow("Text15", 6000, 240),
+    BlankScriptLineRow("Text16", 5160, 3360),
+    BlankScriptLineRow("Text17", 5160, 3600),
+    BlankScriptLineRow("Text18", 5160, 3840),
+    BlankScriptLineRow("Text19", 5160, 4080),
+    BlankScriptLineRow("Text20", 5160, 4320),
+    BlankScriptLineRow("Text21", 5160, 4560),
+    BlankScriptLineRow("Text22", 5160, 4800),
+    BlankScriptLineRow("Text23", 5160, 5040),
+    BlankScriptLineRow("Text24", 5160, 5280),
+    BlankScriptLineRow("Text25", 5160, 5520),
 };
 // clang-format on
 
@@ -99,7 +99,7 @@ ReminderWindow::ReminderWindow(Navigator& navigator, ReminderStep step)
   const ReminderDesign design = DesignOf(step);
   const BuiltControls controls =
       BuildControls(*this, {kReminderTexts, design.backToMainLink, kNextLink, kBlankScriptFields});
-  blankScriptFields_ = PrepareBlankScriptFields(controls);
+  blankScriptFields_ = FindBlankScriptFields(controls);
 
   connect(controls.label(QStringLiteral("Label20")), &ClickableLabel::clicked, this,
           [this] { GenerateBlankScript(blankScriptFields_, BlankScriptNotice::Blank); });

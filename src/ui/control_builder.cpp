@@ -1,6 +1,7 @@
 #include "ui/control_builder.h"
 
 #include "ui/clickable_label.h"
+#include "ui/design_font.h"
 #include "ui/twips.h"
 
 #include <QFont>
@@ -22,23 +23,11 @@ QString Text(const char* text) {
   return text == nullptr ? QString() : QString::fromUtf8(text);
 }
 
-// Points to device-independent pixels at 96 dots an inch, so captions fit the
-// boxes they were designed for whatever the X server says of its DPI.
-int PointsToPixels(double points) {
-  return qRound(points * 96.0 / 72.0);
-}
-
 void ApplyFont(QWidget& widget, const FontSpec& spec) {
   if (spec.family == nullptr) {
     return;
   }
-  QFont font = widget.font();
-  // Arial resolves to its metric twin where it is missing; MS Sans Serif too.
-  font.setFamilies(
-      {QString::fromUtf8(spec.family), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  font.setPixelSize(PointsToPixels(spec.points));
-  font.setBold(spec.bold);
-  widget.setFont(font);
+  widget.setFont(DesignFont(spec, widget.font()));
 }
 
 void ApplyColour(QWidget& widget, QPalette::ColorRole role, ControlColour colour) {
@@ -74,6 +63,8 @@ QWidget* MakeWidget(const ControlRow& row, QWidget* parent) {
     }
     case ControlKind::Field: {
       auto* field = new QLineEdit(parent);
+      // The font first: every text set lays itself out again in the field's font.
+      ApplyFont(*field, row.font);
       AllowAnyTextLength(*field);
       field->setText(Text(row.text));
       field->setCursorPosition(0);
@@ -191,7 +182,9 @@ BuiltControls BuildControls(QWidget& window,
       QWidget* widget = MakeWidget(row, parent);
       widget->setObjectName(QString::fromUtf8(row.name));
       widget->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
-      ApplyFont(*widget, row.font);
+      if (row.kind != ControlKind::Field) {
+        ApplyFont(*widget, row.font);
+      }
       if (row.kind == ControlKind::Label) {
         FitSingleLineCaption(*static_cast<QLabel*>(widget));
       }

@@ -1,5 +1,6 @@
 #include "ui/form_window.h"
 
+#include "ui/design_font.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -42,11 +43,8 @@ FormWindow::FormWindow(const QString& formName, const QString& caption, QSize cl
   setWindowIcon(ProgramIcon());
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  QFont font = this->font();
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                    QStringLiteral("Liberation Sans")});
-  font.setPixelSize(11);
-  setFont(font);
+  // The classic default font, 8.25 pt.
+  setFont(DesignFont(FontSpec{"MS Sans Serif", 8.25, false}, font()));
 
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor::fromRgba(kBackgroundColour));

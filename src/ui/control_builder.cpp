@@ -2,6 +2,7 @@
 
 #include "ui/clickable_label.h"
 #include "ui/design_font.h"
+#include "ui/shared_icon.h"
 #include "ui/twips.h"
 
 #include <QFont>
@@ -57,7 +58,7 @@ QWidget* MakeWidget(const ControlRow& row, QWidget* parent) {
     case ControlKind::Picture: {
       auto* picture = new ClickableLabel(parent);
       const QRect box = TwipsRect(row.left, row.top, row.width, row.height);
-      picture->setPixmap(QIcon(Text(row.text)).pixmap(box.size()));
+      picture->setPixmap(SharedIcon(Text(row.text)).pixmap(box.size()));
       picture->setFocusPolicy(Qt::NoFocus);
       return picture;
     }

@@ -1,6 +1,7 @@
 #include "ui/form_window.h"
 
 #include "ui/design_font.h"
+#include "ui/shared_icon.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -32,8 +33,7 @@ const QPixmap& BackgroundPicture() {
 }  // namespace
 
 QIcon ProgramIcon() {
-  static const QIcon icon(QStringLiteral(":/zorvandel/window_icon.svg"));
-  return icon;
+  return SharedIcon(QStringLiteral(":/zorvandel/window_icon.svg"));
 }
 
 FormWindow::FormWindow(const QString& formName, const QString& caption, QSize clientTwips,

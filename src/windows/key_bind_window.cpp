@@ -9,6 +9,7 @@
 #include "ui/credits.h"
 #include "ui/form_names.h"
 #include "ui/navigator.h"
+#include "ui/shared_icon.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -259,7 +260,7 @@ KeyBindWindow::KeyBindWindow(Navigator& navigator)
   hideScriptPathLink_ = controls.label(QStringLiteral("Label29"));
 
   controls.button(QStringLiteral("Command3"))
-      ->setIcon(QIcon(QStringLiteral(":/zorvandel/back_arrow.svg")));
+      ->setIcon(SharedIcon(QStringLiteral(":/zorvandel/back_arrow.svg")));
   // The builders take their quote character from this field; the player never
   // sees it.
   quoteField_->hide();

@@ -8,24 +8,36 @@
 #include "ui/form_names.h"
 #include "ui/form_window.h"
 #include "ui/navigator.h"
+#include "ui/program_look.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
 #include <malloc.h>
 
 #include <cstdint>
-#include <vector>
 
 namespace {
 
 constexpr int kClicks = 10'000;
 constexpr int kWarmUpClicks = 100;
 constexpr qint64 kAllowedGrowth = 2 * 1024 * 1024;
+// AddressSanitizer holds freed memory back in quarantine.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORVANDEL_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ZORVANDEL_ADDRESS_SANITIZER)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 // One navigation link: in window `from`, a click on `control`, or on `twin`
 // (its button, where it has one) every other time round, leads to `to`.
@@ -104,6 +116,16 @@ qint64 HeapBytesInUse() {
   return static_cast<qint64>(mallinfo2().uordblks);
 }
 
+// The offscreen platform warns at every window shown that it cannot raise it;
+// ten thousand such lines would bury the report.
+QtMessageHandler previousHandler = nullptr;
+
+void DropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (!text.contains(QStringLiteral("does not support raise()"))) {
+    previousHandler(type, context, text);
+  }
+}
+
 // What an event loop would do between two clicks.
 void SettleEvents() {
   QCoreApplication::processEvents();
@@ -128,6 +150,9 @@ class LongUseTest final : public QObject {
 
  private slots:
   void tenThousandClicksKeepMemoryAndStackFlat() {
+    ApplyProgramLook(*qApp);
+    previousHandler = qInstallMessageHandler(DropRaiseWarnings);
+    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
     GameFolder game;
     game.writeScript(QByteArray("-- Emty --\r\n").repeated(25));
     MessageRecorder recorder;
@@ -201,6 +226,9 @@ class LongUseTest final : public QObject {
         static_cast<unsigned long long>(deepestInWarmUp), kWarmUpClicks);
     QCOMPARE(loopLevelInHandler, 0);
     QCOMPARE(deepest, deepestInWarmUp);
+    if (kAddressSanitizer) {
+      QSKIP("AddressSanitizer keeps freed memory in quarantine; memory is measured without it");
+    }
     QVERIFY2(residentGrowth < kAllowedGrowth, "resident memory grew by 2 MiB or more");
     QVERIFY2(heapGrowth < kAllowedGrowth, "the heap grew by 2 MiB or more");
   }

@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define ZORVANDEL_LINE_END_SSE2 1
+#endif
+
 namespace {
 
 bool IsLineEnd(char byte) {
@@ -16,8 +21,21 @@ constexpr std::uint64_t ZeroBytes(std::uint64_t x) {
   return ~(((x & kLowBits) + kLowBits) | x | kLowBits);
 }
 
-// The first CR or LF in [from, end), or end; eight bytes at a time.
+// The first CR or LF in [from, end), or end; sixteen bytes at a time where
+// the processor compares that many at once, else eight.
 const char* FindLineEnd(const char* from, const char* end) {
+#ifdef ZORVANDEL_LINE_END_SSE2
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - from >= 16; from += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const int lineEnds =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+    if (lineEnds != 0) {
+      return from + std::countr_zero(static_cast<unsigned>(lineEnds));
+    }
+  }
+#endif
   static_assert(std::endian::native == std::endian::little ||
                 std::endian::native == std::endian::big);
   constexpr std::uint64_t kOnes = 0x0101010101010101;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop needs
 # from it: the program, its menu entry, its icons and its AppStream file, each
-# where the freedesktop specifications look for it and naming the others
+# where the freedesktop standards look for it and naming the others
 # rightly; then starts the program by its menu entry's command.
 # Usage: check_install.sh BUILD_DIR BINDIR DATADIR DESKTOP_ID APP_ID VERSION
 set -euo pipefail

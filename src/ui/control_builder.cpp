@@ -163,6 +163,18 @@ QGroupBox* BuiltControls::frame(const QString& name) const {
   return found;
 }
 
+void BuiltControls::onClick(const char* name, const QObject* context,
+                            std::function<void()> handler) const {
+  QWidget* control = widget(QString::fromUtf8(name));
+  if (auto* label = qobject_cast<ClickableLabel*>(control)) {
+    QObject::connect(label, &ClickableLabel::clicked, context, std::move(handler));
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QObject::connect(button, &QPushButton::clicked, context, std::move(handler));
+  } else {
+    qFatal("Control %s is not clickable", name);
+  }
+}
+
 void BuiltControls::add(const QString& name, QWidget* widget) {
   byName_.insert(name, widget);
 }

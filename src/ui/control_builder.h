@@ -5,12 +5,14 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 
 class ClickableLabel;
 class QGroupBox;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -25,6 +27,9 @@ class BuiltControls {
   QGroupBox* frame(const QString& name) const;
 
   void add(const QString& name, QWidget* widget);
+
+  // Runs handler, in context, on a click of the label or button of that name.
+  void onClick(const char* name, const QObject* context, std::function<void()> handler) const;
 
  private:
   QHash<QString, QWidget*> byName_;

@@ -270,19 +270,12 @@ KeyBindWindow::KeyBindWindow(Navigator& navigator)
 }
 
 void KeyBindWindow::connectHandlers(const BuiltControls& controls) {
-  const auto onLabel = [this, &controls](const char* name, auto handler) {
-    connect(controls.label(QString::fromUtf8(name)), &ClickableLabel::clicked, this, handler);
-  };
-  const auto onButton = [this, &controls](const char* name, auto handler) {
-    connect(controls.button(QString::fromUtf8(name)), &QPushButton::clicked, this, handler);
-  };
-
   const char* const panelLinks[] = {"Label16", "Label19", "Label21", "Label22"};
   const char* const panelButtons[] = {"Command160", "Command161", "Command162", "Command163"};
   for (int panel = 1; panel <= 4; ++panel) {
     const auto show = [this, panel] { showKeyFunctionPanel(panel); };
-    onLabel(panelLinks[panel - 1], show);
-    onButton(panelButtons[panel - 1], show);
+    controls.onClick(panelLinks[panel - 1], this, show);
+    controls.onClick(panelButtons[panel - 1], this, show);
   }
 
   struct KindButtons {
@@ -296,36 +289,36 @@ void KeyBindWindow::connectHandlers(const BuiltControls& controls) {
   };
   for (const KindButtons& row : kindButtons) {
     for (int n = 1; n <= 3; ++n) {
-      onButton(row.names[static_cast<std::size_t>(n - 1)],
-               [this, kind = row.kind, n] { setKeyFunction(kind, n); });
+      controls.onClick(row.names[static_cast<std::size_t>(n - 1)], this,
+                       [this, kind = row.kind, n] { setKeyFunction(kind, n); });
     }
   }
 
-  onButton("Command14", [this] { enablePhotonJump(); });
-  onButton("Command15", [this] { disablePhotonJump(); });
-  onLabel("Label24", [this] { showColorCodes(); });
-  onLabel("Label38", [this] { hideColorCodes(); });
-  onLabel("Label28", [this] { showScriptPath(); });
-  onLabel("Label29", [this] { hideScriptPath(); });
-  onButton("Command10", [this] { clearFields(PhotonJumpKey::Keep); });
-  onLabel("Label23", [this] { clearFields(PhotonJumpKey::Clear); });
-  onButton("Command141", [this] { refreshWindow(); });
-  onLabel("Label20", [this] { refreshWindow(); });
-  onButton("Command1", [this] { saveScript(); });
-  onLabel("Label26", [this] { saveScript(); });
-  onLabel("Label25", [this] { loadScriptWithMessage(); });
-  onLabel("Label49", [this] { loadScriptWithMessage(); });
-  onLabel("Label39", [this] { showHelp(); });
-  onLabel("Label40", [this] { showAbout(); });
+  controls.onClick("Command14", this, [this] { enablePhotonJump(); });
+  controls.onClick("Command15", this, [this] { disablePhotonJump(); });
+  controls.onClick("Label24", this, [this] { showColorCodes(); });
+  controls.onClick("Label38", this, [this] { hideColorCodes(); });
+  controls.onClick("Label28", this, [this] { showScriptPath(); });
+  controls.onClick("Label29", this, [this] { hideScriptPath(); });
+  controls.onClick("Command10", this, [this] { clearFields(PhotonJumpKey::Keep); });
+  controls.onClick("Label23", this, [this] { clearFields(PhotonJumpKey::Clear); });
+  controls.onClick("Command141", this, [this] { refreshWindow(); });
+  controls.onClick("Label20", this, [this] { refreshWindow(); });
+  controls.onClick("Command1", this, [this] { saveScript(); });
+  controls.onClick("Label26", this, [this] { saveScript(); });
+  controls.onClick("Label25", this, [this] { loadScriptWithMessage(); });
+  controls.onClick("Label49", this, [this] { loadScriptWithMessage(); });
+  controls.onClick("Label39", this, [this] { showHelp(); });
+  controls.onClick("Label40", this, [this] { showAbout(); });
 
   const auto toMainMenu = [this] { switchWindow(FormName::kMainMenu); };
-  onButton("Command3", toMainMenu);
-  onLabel("Label27", toMainMenu);
+  controls.onClick("Command3", this, toMainMenu);
+  controls.onClick("Label27", this, toMainMenu);
   const auto toViewAllLines = [this] { switchWindow(FormName::kViewAllLines); };
-  onButton("Command16", toViewAllLines);
-  onLabel("Label41", toViewAllLines);
-  onLabel("Label42", [this] { switchWindow(FormName::kOtherFeatures); });
-  onButton("Command140", [this] { navigator().showOver(FormName::kOtherFeatures); });
+  controls.onClick("Command16", this, toViewAllLines);
+  controls.onClick("Label41", this, toViewAllLines);
+  controls.onClick("Label42", this, [this] { switchWindow(FormName::kOtherFeatures); });
+  controls.onClick("Command140", this, [this] { navigator().showOver(FormName::kOtherFeatures); });
 }
 
 void KeyBindWindow::loadWindow() {

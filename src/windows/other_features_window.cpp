@@ -196,10 +196,6 @@ constexpr ControlRow kOutsideRows[] = {
     OutsideButton("Command7", "&Set Run Speed 3", 6720, 1575, 36),
 };
 
-QString Name(const char* name) {
-  return QString::fromUtf8(name);
-}
-
 }  // namespace
 
 OtherFeaturesWindow::OtherFeaturesWindow(Navigator& navigator)
@@ -245,13 +241,6 @@ OtherFeaturesWindow::OtherFeaturesWindow(Navigator& navigator)
 }
 
 void OtherFeaturesWindow::connectHandlers(const BuiltControls& controls) {
-  const auto onLink = [&](const char* name, auto handler) {
-    connect(controls.label(Name(name)), &ClickableLabel::clicked, this, handler);
-  };
-  const auto onButton = [&](const char* name, auto handler) {
-    connect(controls.button(Name(name)), &QPushButton::clicked, this, handler);
-  };
-
   const struct {
     const char* link;
     FeatureSetting setting;
@@ -263,7 +252,7 @@ void OtherFeaturesWindow::connectHandlers(const BuiltControls& controls) {
       {"Label33", FeatureSetting::FieldOfView, fieldOfViewField_},
   };
   for (const auto& link : valueLinks) {
-    onLink(link.link, [this, setting = link.setting, field = link.valueField] {
+    controls.onClick(link.link, this, [this, setting = link.setting, field = link.valueField] {
       writeValueSetting(setting, field);
     });
   }
@@ -280,27 +269,27 @@ void OtherFeaturesWindow::connectHandlers(const BuiltControls& controls) {
       "Label31", "Label34", "Label42", "Label43", "Label44", "Label45", "Label46", "Label47"};
   int slot = 9;
   for (const char* link : clearLineLinks) {
-    onLink(link, [this, slot] { clearLine(slot); });
+    controls.onClick(link, this, [this, slot] { clearLine(slot); });
     ++slot;
   }
 
-  onLink("Label48", [this] { resetFeatureValues(); });
-  onButton("Command6", [this] { clearFields(ValueFieldsToClear::BobPitchOnly); });
-  onLink("Label23", [this] { clearFields(ValueFieldsToClear::All); });
-  onLink("Label20", [this] { refreshWindow(); });
-  onButton("Command1", [this] { saveScript(); });
-  onLink("Label26", [this] { saveScript(); });
-  onLink("Label25", [this] { loadScriptWithMessage(); });
-  onLink("Label49", [this] { loadScriptWithMessage(); });
-  onButton("Command9", [this] { loadScript(); });
+  controls.onClick("Label48", this, [this] { resetFeatureValues(); });
+  controls.onClick("Command6", this, [this] { clearFields(ValueFieldsToClear::BobPitchOnly); });
+  controls.onClick("Label23", this, [this] { clearFields(ValueFieldsToClear::All); });
+  controls.onClick("Label20", this, [this] { refreshWindow(); });
+  controls.onClick("Command1", this, [this] { saveScript(); });
+  controls.onClick("Label26", this, [this] { saveScript(); });
+  controls.onClick("Label25", this, [this] { loadScriptWithMessage(); });
+  controls.onClick("Label49", this, [this] { loadScriptWithMessage(); });
+  controls.onClick("Command9", this, [this] { loadScript(); });
   // "&Set Run Speed 1" has no key or value fields in this window and does nothing.
-  onButton("Command5", [this] { setRunSpeed(2, runSpeed2_); });
-  onButton("Command7", [this] { setRunSpeed(3, runSpeed3_); });
-  onButton("Command3", [this] { switchWindow(FormName::kMainMenu); });
-  onLink("Label27", [this] { switchWindow(FormName::kMainMenu); });
-  onButton("Command4", [this] { switchWindow(FormName::kKeyBindFunctions); });
-  onLink("Label16", [this] { switchWindow(FormName::kKeyBindFunctions); });
-  onLink("Label41", [this] { switchWindow(FormName::kViewAllLines); });
+  controls.onClick("Command5", this, [this] { setRunSpeed(2, runSpeed2_); });
+  controls.onClick("Command7", this, [this] { setRunSpeed(3, runSpeed3_); });
+  controls.onClick("Command3", this, [this] { switchWindow(FormName::kMainMenu); });
+  controls.onClick("Label27", this, [this] { switchWindow(FormName::kMainMenu); });
+  controls.onClick("Command4", this, [this] { switchWindow(FormName::kKeyBindFunctions); });
+  controls.onClick("Label16", this, [this] { switchWindow(FormName::kKeyBindFunctions); });
+  controls.onClick("Label41", this, [this] { switchWindow(FormName::kViewAllLines); });
 }
 
 void OtherFeaturesWindow::loadWindow() {

@@ -99,10 +99,6 @@ constexpr ControlRow kOutsideRows[] = {
     OutsideButton("Command7", "&Set Run Speed 3", 6720, 1575, 2),
 };
 
-QString Name(const char* name) {
-  return QString::fromUtf8(name);
-}
-
 }  // namespace
 
 ViewAllLinesWindow::ViewAllLinesWindow(Navigator& navigator)
@@ -136,28 +132,21 @@ ViewAllLinesWindow::ViewAllLinesWindow(Navigator& navigator)
 }
 
 void ViewAllLinesWindow::connectHandlers(const BuiltControls& controls) {
-  const auto onLink = [&](const char* name, auto handler) {
-    connect(controls.label(Name(name)), &ClickableLabel::clicked, this, handler);
-  };
-  const auto onButton = [&](const char* name, auto handler) {
-    connect(controls.button(Name(name)), &QPushButton::clicked, this, handler);
-  };
-
-  onLink("Label25", [this] { loadScriptWithMessage(); });
-  onButton("Command9", [this] { loadScript(); });
-  onButton("Command1", [this] { saveScript(); });
-  onLink("Label26", [this] { saveScript(); });
-  onButton("Command6", [this] { clearFields(); });
-  onLink("Label23", [this] { clearFields(); });
-  onLink("Label20", [this] { refreshWindow(); });
-  onButton("Command2", [this] { setRunSpeed(1); });
-  onButton("Command5", [this] { setRunSpeed(2); });
-  onButton("Command7", [this] { setRunSpeed(3); });
-  onButton("Command3", [this] { switchWindow(FormName::kMainMenu); });
-  onLink("Label27", [this] { switchWindow(FormName::kMainMenu); });
-  onButton("Command4", [this] { switchWindow(FormName::kKeyBindFunctions); });
-  onLink("Label1", [this] { switchWindow(FormName::kKeyBindFunctions); });
-  onLink("Label2", [this] { switchWindow(FormName::kOtherFeatures); });
+  controls.onClick("Label25", this, [this] { loadScriptWithMessage(); });
+  controls.onClick("Command9", this, [this] { loadScript(); });
+  controls.onClick("Command1", this, [this] { saveScript(); });
+  controls.onClick("Label26", this, [this] { saveScript(); });
+  controls.onClick("Command6", this, [this] { clearFields(); });
+  controls.onClick("Label23", this, [this] { clearFields(); });
+  controls.onClick("Label20", this, [this] { refreshWindow(); });
+  controls.onClick("Command2", this, [this] { setRunSpeed(1); });
+  controls.onClick("Command5", this, [this] { setRunSpeed(2); });
+  controls.onClick("Command7", this, [this] { setRunSpeed(3); });
+  controls.onClick("Command3", this, [this] { switchWindow(FormName::kMainMenu); });
+  controls.onClick("Label27", this, [this] { switchWindow(FormName::kMainMenu); });
+  controls.onClick("Command4", this, [this] { switchWindow(FormName::kKeyBindFunctions); });
+  controls.onClick("Label1", this, [this] { switchWindow(FormName::kKeyBindFunctions); });
+  controls.onClick("Label2", this, [this] { switchWindow(FormName::kOtherFeatures); });
 }
 
 void ViewAllLinesWindow::clearFields() {

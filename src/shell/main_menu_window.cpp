@@ -82,36 +82,27 @@ MainMenuWindow::MainMenuWindow(Navigator& navigator)
       BuildControls(*this, {kSeenControls, kOutsideControls, kBlankScriptFields});
   blankScriptFields_ = FindBlankScriptFields(controls);
 
-  const auto onClick = [this](ClickableLabel* label, auto action) {
-    connect(label, &ClickableLabel::clicked, this, action);
-  };
-  const auto onPress = [this](QPushButton* button, auto action) {
-    connect(button, &QPushButton::clicked, this, action);
-  };
   const auto toStep1 = [this] { switchWindow(FormName::kStep1Reminder); };
   const auto toStep2 = [this] { switchWindow(FormName::kStep2Reminder); };
   const auto toStep3 = [this] { switchWindow(FormName::kStep3Reminder); };
   const auto toLauncher = [this] { switchWindow(FormName::kGameLauncher); };
   const auto toMinimize = [this] { minimizeToTray(); };
 
-  onClick(controls.label(QStringLiteral("Label16")),
-          [this] { generateBlankScript(BlankScriptNotice::Blank); });
-  onPress(controls.button(QStringLiteral("Command5")),
-          [this] { generateBlankScript(BlankScriptNotice::Blanco); });
-  onClick(controls.label(QStringLiteral("Label2")), toStep1);
-  onPress(controls.button(QStringLiteral("Command1")), toStep1);
-  onClick(controls.label(QStringLiteral("Label3")), toStep2);
-  onPress(controls.button(QStringLiteral("Command4")), toStep2);
-  onClick(controls.label(QStringLiteral("Label4")), toStep3);
-  onPress(controls.button(QStringLiteral("Command2")), toStep3);
-  onClick(controls.label(QStringLiteral("Label7")), toLauncher);
-  onClick(controls.label(QStringLiteral("Label8")), toLauncher);
-  onClick(controls.label(QStringLiteral("Label5")), toMinimize);
-  onPress(controls.button(QStringLiteral("cmdAdd")), toMinimize);
-  onClick(controls.label(QStringLiteral("Label6")),
-          [this] { switchWindow(FormName::kExitWindow); });
-  onPress(controls.button(QStringLiteral("Command3")), [this] { endProgram(); });
-  onClick(controls.label(QStringLiteral("Label1")), [this] { showAbout(); });
+  controls.onClick("Label16", this, [this] { generateBlankScript(BlankScriptNotice::Blank); });
+  controls.onClick("Command5", this, [this] { generateBlankScript(BlankScriptNotice::Blanco); });
+  controls.onClick("Label2", this, toStep1);
+  controls.onClick("Command1", this, toStep1);
+  controls.onClick("Label3", this, toStep2);
+  controls.onClick("Command4", this, toStep2);
+  controls.onClick("Label4", this, toStep3);
+  controls.onClick("Command2", this, toStep3);
+  controls.onClick("Label7", this, toLauncher);
+  controls.onClick("Label8", this, toLauncher);
+  controls.onClick("Label5", this, toMinimize);
+  controls.onClick("cmdAdd", this, toMinimize);
+  controls.onClick("Label6", this, [this] { switchWindow(FormName::kExitWindow); });
+  controls.onClick("Command3", this, [this] { endProgram(); });
+  controls.onClick("Label1", this, [this] { showAbout(); });
 
   connect(trayIcon_, &TrayIcon::restoreRequested, this, &MainMenuWindow::restoreFromTray);
 }

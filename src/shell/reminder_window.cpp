@@ -101,12 +101,11 @@ ReminderWindow::ReminderWindow(Navigator& navigator, ReminderStep step)
       BuildControls(*this, {kReminderTexts, design.backToMainLink, kNextLink, kBlankScriptFields});
   blankScriptFields_ = FindBlankScriptFields(controls);
 
-  connect(controls.label(QStringLiteral("Label20")), &ClickableLabel::clicked, this,
-          [this] { GenerateBlankScript(blankScriptFields_, BlankScriptNotice::Blank); });
-  connect(controls.label(QStringLiteral("Label27")), &ClickableLabel::clicked, this,
-          [this] { closeAndSwitchWindow(FormName::kMainMenu); });
-  connect(controls.label(QStringLiteral("Label4")), &ClickableLabel::clicked, this,
-          [this, next = design.nextWindow] { closeAndSwitchWindow(next); });
+  controls.onClick("Label20", this,
+                   [this] { GenerateBlankScript(blankScriptFields_, BlankScriptNotice::Blank); });
+  controls.onClick("Label27", this, [this] { closeAndSwitchWindow(FormName::kMainMenu); });
+  controls.onClick("Label4", this,
+                   [this, next = design.nextWindow] { closeAndSwitchWindow(next); });
 }
 
 void ReminderWindow::closeFromTitleBar() {

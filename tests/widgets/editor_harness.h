@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMetaType>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -157,4 +158,26 @@ inline QStringList TabOrderFrom(QWidget* window, int steps) {
 
 inline void DeleteClosedWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Leaves the open window under test through a click on control (its title bar
+// where control is empty) and checks that target is shown and the window was
+// only hidden: still loaded, not closed, and nothing said.
+inline void LeaveAndCheckKept(EditorSession& session, const QString& control,
+                              const QString& target) {
+  QPointer<FormWindow> window = session.navigator.currentWindow();
+  const QString formName = window->objectName();
+  if (control.isEmpty()) {
+    window->close();
+  } else {
+    Click(window, control);
+  }
+  DeleteClosedWindows();
+
+  QCOMPARE(session.currentForm(), target);
+  QVERIFY(session.navigator.currentWindow()->isVisible());
+  QVERIFY(window != nullptr);
+  QCOMPARE(session.navigator.loadedWindow(formName), window.data());
+  QVERIFY(!window->isVisible());
+  QCOMPARE(session.messages.texts(), QStringList());
 }

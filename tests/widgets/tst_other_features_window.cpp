@@ -376,22 +376,8 @@ void TestOtherFeaturesWindow::navigation() {
 
   OtherFeaturesSession session;
   session.folder.writeScript(ScriptBytes(LoadedLines()));
-  QPointer<QWidget> window = session.open();
-
-  if (control.isEmpty()) {
-    window->close();
-  } else {
-    Click(window, control);
-  }
-  DeleteClosedWindows();
-
-  QCOMPARE(session.currentForm(), target);
-  QVERIFY(session.navigator.currentWindow()->isVisible());
-  // Left, not closed: the window is kept, hidden.
-  QVERIFY(window != nullptr);
-  QCOMPARE(session.navigator.loadedWindow(FormName::kOtherFeatures), window.data());
-  QVERIFY(!window->isVisible());
-  QCOMPARE(session.messages.texts(), QStringList());
+  session.open();
+  LeaveAndCheckKept(session, control, target);
 }
 
 void TestOtherFeaturesWindow::hiddenWindowKeepsItsStateAndDoesNotReadTheFile() {

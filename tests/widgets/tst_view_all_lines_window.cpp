@@ -210,21 +210,8 @@ void TestViewAllLinesWindow::navigation() {
 
   ViewAllLinesSession session;
   session.folder.writeScript(ScriptBytes(NumberedLines()));
-  QPointer<QWidget> window = session.open();
-
-  if (control.isEmpty()) {
-    window->close();
-  } else {
-    Click(window, control);
-  }
-  DeleteClosedWindows();
-
-  QCOMPARE(session.currentForm(), target);
-  QVERIFY(session.navigator.currentWindow()->isVisible());
-  QVERIFY(window != nullptr);
-  QCOMPARE(session.navigator.loadedWindow(FormName::kViewAllLines), window.data());
-  QVERIFY(!window->isVisible());
-  QCOMPARE(session.messages.texts(), QStringList());
+  session.open();
+  LeaveAndCheckKept(session, control, target);
 }
 
 void TestViewAllLinesWindow::hiddenWindowKeepsItsStateAndDoesNotReadTheFile() {

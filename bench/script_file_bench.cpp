@@ -5,6 +5,7 @@
 #include "builders/key_function_lines.h"
 #include "builders/photon_jump.h"
 #include "script/script_file.h"
+#include "support/worked_example.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -24,23 +25,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-ScriptDocument WorkedExampleDocument() {
-  ScriptDocument document = BlankScriptDocument();
-  const KeyFunctionLines speed =
-      BuildRunSpeedLines(1, QStringLiteral("a"), QStringLiteral("300"), kQuoteText);
-  const KeyFunctionLines gravity =
-      BuildGravityLines(2, QStringLiteral("b"), QStringLiteral("300"), kQuoteText);
-  const KeyFunctionLines jump = BuildPhotonJumpLines(QStringLiteral("ctrl"), kQuoteText);
-  document[0] = speed.bindLine;
-  document[1] = speed.setLine;
-  document[2] = gravity.bindLine;
-  document[3] = gravity.setLine;
-  document[6] = jump.bindLine;
-  document[7] = jump.setLine;
-  document[16] = QStringLiteral("seta cg_fov 110");
-  return document;
-}
 
 QByteArray BytesOf(const ScriptDocument& document) {
   QByteArray bytes;

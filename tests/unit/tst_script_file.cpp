@@ -4,6 +4,7 @@
 #include "script/code_page.h"
 #include "script/script_file.h"
 #include "script/script_line_splitter.h"
+#include "support/worked_example.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,26 +50,6 @@ QStringList TextsOf(const ScriptDocument& document) {
 ScriptDocument DocumentOf(const QStringList& texts) {
   ScriptDocument document;
   std::copy(texts.begin(), texts.end(), document.begin());
-  return document;
-}
-
-// The script of the worked example: a blank script after "Set Run Speed 1",
-// "Set Gravity 2" and "Enable Photon Jump" with their start values, and one
-// line of the player's own in slot 17.
-ScriptDocument WorkedExampleDocument() {
-  ScriptDocument document = BlankScriptDocument();
-  const KeyFunctionLines speed =
-      BuildRunSpeedLines(1, QStringLiteral("a"), QStringLiteral("300"), kQuoteText);
-  const KeyFunctionLines gravity =
-      BuildGravityLines(2, QStringLiteral("b"), QStringLiteral("300"), kQuoteText);
-  const KeyFunctionLines jump = BuildPhotonJumpLines(QStringLiteral("ctrl"), kQuoteText);
-  document[0] = speed.bindLine;
-  document[1] = speed.setLine;
-  document[2] = gravity.bindLine;
-  document[3] = gravity.setLine;
-  document[6] = jump.bindLine;
-  document[7] = jump.setLine;
-  document[16] = QStringLiteral("seta cg_fov 110");
   return document;
 }
 

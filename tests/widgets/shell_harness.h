@@ -61,6 +61,25 @@ class ShellSession {
   Navigator navigator;
 };
 
+inline const QString kDefaultPath =
+    QStringLiteral("C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg");
+inline const QString kEmptyLine = QStringLiteral("-- Emty --");
+
+// A designed place in twips, as the design tables give it.
+inline QRect Twips(int left, int top, int width, int height) {
+  return {left, top, width, height};
+}
+
+// Where a window's blank-script line fields stand: one column in the order of
+// their numbers, Text15 beside the path field.
+inline QRect LineFieldTwips(int line, int columnLeft, int sideLeft) {
+  if (line == 15) {
+    return Twips(sideLeft, 240, 855, 285);
+  }
+  const int row = line < 15 ? line - 1 : line - 2;
+  return Twips(columnLeft, row * 240, 855, 285);
+}
+
 template <typename T = QWidget>
 T* Control(const QWidget* window, const QString& name) {
   T* found = window->findChild<T*>(name);

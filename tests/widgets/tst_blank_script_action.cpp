@@ -8,8 +8,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Blanco File Generator");
-const QString kPath =
-    QStringLiteral("C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg");
 const QString kResult = QStringLiteral("The blank autoexec.cfg has been copied!");
 
 QString Notice(const char* word) {
@@ -117,7 +115,7 @@ class BlankScriptActionTest final : public QObject {
     const MessageRecorder::Message report = session.messages.messages.last();
     QCOMPARE(report.title, kTitle);
     QVERIFY2(report.text.contains(QStringLiteral("76")), qPrintable(report.text));
-    QVERIFY2(report.text.contains(kPath), qPrintable(report.text));
+    QVERIFY2(report.text.contains(kDefaultPath), qPrintable(report.text));
     QVERIFY(!report.text.contains(kResult));
     QVERIFY(!session.folder.scriptExists());
     QCOMPARE(session.currentForm(), form);

@@ -1,5 +1,5 @@
-#include "ui/credits.h"
 #include "shell_harness.h"
+#include "ui/credits.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,10 +10,6 @@
 #include <QUrl>
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-  return {left, top, width, height};
-}
 
 // Takes the addresses the desktop's open service is asked to open.
 class OpenService final : public QObject {

@@ -9,10 +9,6 @@
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height) {
-  return {left, top, width, height};
-}
-
 // A wine first in PATH that writes down the folder it runs in and the
 // arguments it was given, one a line.
 class FakeWine {

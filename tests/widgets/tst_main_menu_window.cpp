@@ -1,32 +1,10 @@
-#include "ui/credits.h"
 #include "shell_harness.h"
+#include "ui/credits.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
-
-namespace {
-
-const QString kPath =
-    QStringLiteral("C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg");
-const QString kEmptyLine = QStringLiteral("-- Emty --");
-
-QRect Twips(int left, int top, int width, int height) {
-  return {left, top, width, height};
-}
-
-// Where the blank script's line fields stand: one column in the order of their
-// numbers, Text15 beside the path field.
-QRect LineFieldTwips(int line, int columnLeft, int sideLeft) {
-  if (line == 15) {
-    return Twips(sideLeft, 240, 855, 285);
-  }
-  const int row = line < 15 ? line - 1 : line - 2;
-  return Twips(columnLeft, row * 240, 855, 285);
-}
-
-}  // namespace
 
 class MainMenuWindowTest final : public QObject {
   Q_OBJECT
@@ -75,7 +53,7 @@ class MainMenuWindowTest final : public QObject {
     outside("Command2", "&View All Lines", Twips(3840, 2400, 3015, 375));
     outside("Command4", "&Other Feautures ", Twips(3840, 1920, 3015, 375));
     outside("Command5", "&Blank Script Generator", Twips(3840, 960, 3015, 375));
-    AddDesignRow("Text210", kPath, none, Twips(7800, 0, 855, 285), false);
+    AddDesignRow("Text210", kDefaultPath, none, Twips(7800, 0, 855, 285), false);
     for (int line = 1; line <= 25; ++line) {
       const QByteArray name = "Text" + QByteArray::number(line);
       AddDesignRow(name.constData(), kEmptyLine, none, LineFieldTwips(line, 6960, 7800), false);

@@ -5,22 +5,6 @@
 
 namespace {
 
-const QString kPath =
-    QStringLiteral("C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg");
-const QString kEmptyLine = QStringLiteral("-- Emty --");
-
-QRect Twips(int left, int top, int width, int height) {
-  return {left, top, width, height};
-}
-
-QRect LineFieldTwips(int line) {
-  if (line == 15) {
-    return Twips(6000, 240, 855, 285);
-  }
-  const int row = line < 15 ? line - 1 : line - 2;
-  return Twips(5160, row * 240, 855, 285);
-}
-
 // The reminder text, piece by piece.
 QString ReminderText() {
   return QString(22, u' ') + QStringLiteral("Make sure that ") +
@@ -86,10 +70,10 @@ class ReminderWindowTest final : public QObject {
           QStringLiteral("Go back to main screen"), Twips(120, 2280, 2295, 255), true);
       row("Label4", QStringLiteral("Next"), QStringLiteral("Next"), Twips(4080, 2280, 615, 255),
           true);
-      row("Text210", kPath, none, Twips(6000, 0, 855, 285), false);
+      row("Text210", kDefaultPath, none, Twips(6000, 0, 855, 285), false);
       for (int line = 1; line <= 25; ++line) {
         const QByteArray name = "Text" + QByteArray::number(line);
-        row(name.constData(), kEmptyLine, none, LineFieldTwips(line), false);
+        row(name.constData(), kEmptyLine, none, LineFieldTwips(line, 5160, 6000), false);
       }
     }
   }
@@ -156,7 +140,7 @@ class ReminderWindowTest final : public QObject {
     Click(reminder, QStringLiteral("Label27"));
     reminder = session.open(form);
     QCOMPARE(Control<QLineEdit>(reminder, QStringLiteral("Text3"))->text(), kEmptyLine);
-    QCOMPARE(Control<QLineEdit>(reminder, QStringLiteral("Text210"))->text(), kPath);
+    QCOMPARE(Control<QLineEdit>(reminder, QStringLiteral("Text210"))->text(), kDefaultPath);
   }
 };
 

@@ -181,7 +181,10 @@ void CheckBind(const QList<ScriptWord>& words, const ScriptCommand& command,
             .arg(Quoted(key.text)));
   } else if (!IsKnownGameKey(key.text)) {
     // Characters beyond plain ASCII before the key are blanks to the game.
-    const QStringView beforeKey = command.text.left(command.text.indexOf(key.text));
+    const qsizetype afterBind =
+        command.text.indexOf(words[0].text, 0, Qt::CaseInsensitive) + words[0].text.size();
+    const QStringView beforeKey =
+        command.text.mid(afterBind, command.text.indexOf(key.text, afterBind) - afterBind);
     QString skipped;
     for (const QChar c : beforeKey) {
       if (c.unicode() > 0x7f) {
@@ -230,8 +233,7 @@ void CheckSet(const QList<ScriptWord>& words, QList<LineFinding>& findings) {
   CheckNamesIn(runText, findings);
 }
 
-void CheckSeta(const QList<ScriptWord>& words, const ScriptCommand& command,
-               QStringView nextCommand, QList<LineFinding>& findings) {
+void CheckSeta(const QList<ScriptWord>& words, QList<LineFinding>& findings) {
   if (words.size() < 3) {
     const QString after =
         words.size() == 2 ? QStringLiteral(" after %1").arg(Quoted(words[1].text)) : QString();
@@ -255,16 +257,25 @@ void CheckSeta(const QList<ScriptWord>& words, const ScriptCommand& command,
                          "is %2 words.")
               .arg(Quoted(JoinScriptWords(words, 2)), QString::number(words.size() - 2)));
     }
-  } else if (!value.quoted && command.endsAtSemicolon && !command.text.isEmpty() &&
-             command.text.back().unicode() > u' ' && !nextCommand.isEmpty() &&
-             nextCommand.front().unicode() > u' ') {
-    // A ";" inside the value: the line goes on as a command of its own.
-    const QStringView rest = nextCommand.trimmed();
-    Add(findings, "semicolon-in-value",
-        QStringLiteral("The game splits this line at \";\": it sets %1 to %2, then runs %3 as a "
-                       "command of its own.")
-            .arg(Quoted(words[1].text), Quoted(value.text), Quoted(rest)));
   }
+}
+
+// A ";" straight after an unquoted value and straight before one more word: the player
+// meant it as part of the value, but it ends the command and the word runs on its own.
+// (Before a command of several words, the ";" is meant to start that command.)
+void CheckSemicolonAfter(const QList<ScriptWord>& words, const ScriptCommand& command,
+                         QStringView nextCommand, QList<LineFinding>& findings) {
+  if (words.size() < 3 || words.back().quoted || !command.endsAtSemicolon ||
+      command.text.isEmpty() || command.text.back().unicode() <= u' ' || nextCommand.isEmpty() ||
+      nextCommand.front().unicode() <= u' ' || SplitScriptWords(nextCommand).size() != 1) {
+    return;
+  }
+  const QString what = IsWord(words[0], u"bind") ? QStringLiteral("binds") : QStringLiteral("sets");
+  Add(findings, "semicolon-in-value",
+      QStringLiteral("The game splits this line at \";\": it %1 %2 to %3, then runs %4 as a "
+                     "command of its own.")
+          .arg(what, Quoted(words[1].text), Quoted(JoinScriptWords(words, 2)),
+               Quoted(nextCommand.trimmed())));
 }
 
 }  // namespace
@@ -278,16 +289,18 @@ QList<LineFinding> CheckScriptLine(QStringView line) {
     if (words.isEmpty()) {
       continue;
     }
-    const QStringView next = i + 1 < commands.size() ? commands[i + 1].text : QStringView();
     if (IsWord(words[0], u"bind")) {
       CheckBind(words, commands[i], findings);
     } else if (IsWord(words[0], u"set")) {
       CheckSet(words, findings);
     } else if (IsWord(words[0], u"seta")) {
-      CheckSeta(words, commands[i], next, findings);
+      CheckSeta(words, findings);
     } else {
       CheckNameWords(words, findings);
+      continue;
     }
+    const QStringView next = i + 1 < commands.size() ? commands[i + 1].text : QStringView();
+    CheckSemicolonAfter(words, commands[i], next, findings);
   }
   return findings;
 }

@@ -233,6 +233,18 @@ class GameLineCheckerTest final : public QObject {
     add("semicolon in a seta value", u"seta cg_bobpitch 0.02;quit"_s, {u"semicolon-in-value"_s},
         u"The game splits this line at \";\": it sets \"cg_bobpitch\" to \"0.02\", then runs "
         "\"quit\" as a command of its own."_s);
+    add("unquoted command list in a bind", u"bind x +attack;wait;-attack"_s,
+        {u"semicolon-in-value"_s},
+        u"The game splits this line at \";\": it binds \"x\" to \"+attack\", then runs "
+        "\"wait\" as a command of its own."_s);
+    add("semicolon in an unquoted set", u"set name1 name Red;Shirt"_s, {u"semicolon-in-value"_s});
+    add("semicolon ending a seta", u"seta cg_fov 90;"_s, none);
+    add("semicolons between commands", u"set w_a vstr w_a1;set w_b vstr w_b1; set w_c vstr w_c1"_s,
+        none);
+    add("semicolon before a blank", u"seta cg_fov 90; seta cg_bobup 0"_s, none);
+    add("non-ASCII before an unknown key", u"bind \u0153 in \"+attack\""_s, {u"unknown-key"_s},
+        u"The game skips \"\u0153\", which is no plain ASCII character, and knows no key named "
+        "\"in\": this line binds nothing."_s);
     add("address in an unquoted seta", u"seta cl_motd http://example.org"_s,
         {u"comment-in-value"_s},
         u"The game reads \"//\" as the start of a comment: it sets \"cl_motd\" to \"http:\"."_s);

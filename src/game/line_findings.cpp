@@ -162,9 +162,12 @@ void CheckBind(const QList<ScriptWord>& words, const ScriptCommand& command,
   const ScriptWord& key = words[1];
   if (!key.quoted && words.size() >= 5 && IsWord(words[words.size() - 2], u"vstr") &&
       IsBuiltVariable(words.back().text)) {
+    const QString effect =
+        IsKnownGameKey(key.text)
+            ? QStringLiteral(" and binds it to %1.").arg(Quoted(JoinScriptWords(words, 2)))
+            : QStringLiteral(", knows no such key and binds nothing.");
     Add(findings, "key-with-blanks",
-        QStringLiteral("The game takes only %1 as the key and binds it to %2.")
-            .arg(Quoted(key.text), Quoted(JoinScriptWords(words, 2))));
+        QStringLiteral("The game takes only %1 as the key%2").arg(Quoted(key.text), effect));
     return;
   }
   if (key.text.isEmpty()) {

@@ -179,6 +179,8 @@ class GameLineCheckerTest final : public QObject {
         "\"toggleconsole\": this line binds nothing."_s);
     add("key with blanks from the key field", u"bind a b vstr speed1"_s, {u"key-with-blanks"_s},
         u"The game takes only \"a\" as the key and binds it to \"b vstr speed1\"."_s);
+    add("cleared key field", u"bind -- Quillmere -- vstr speed1"_s, {u"key-with-blanks"_s},
+        u"The game takes only \"--\" as the key, knows no such key and binds nothing."_s);
     add("photon jump key with blanks", u"bind \"left ctrl\" vstr \"rocketjump\""_s,
         {u"key-with-blanks"_s},
         u"The game reads \"left ctrl\" as one key name and knows no such key: this line binds "

@@ -77,20 +77,45 @@ void CheckLength(QStringView line, QList<LineFinding>& findings) {
   }
 }
 
-// `name` with more than one word, anywhere in the text a key press runs.
-void CheckNameWords(const QList<ScriptWord>& words, QList<LineFinding>& findings) {
-  if (words.size() > 2 && IsWord(words[0], u"name")) {
+// `name` with more than one word, or with characters the game takes for blanks. The
+// command is the text as the game reads it, outside quotes.
+void CheckNameCommand(QStringView command, const QList<ScriptWord>& words,
+                      QList<LineFinding>& findings) {
+  if (words.isEmpty() || !IsWord(words[0], u"name")) {
+    return;
+  }
+  if (words.size() > 2) {
     Add(findings, "name-with-blanks",
         QStringLiteral("The original game keeps only the first word of a name: %1. Newer "
                        "engines keep %2.")
             .arg(Quoted(words[1].text), Quoted(JoinScriptWords(words, 1))));
+  }
+  const qsizetype afterName =
+      command.indexOf(words[0].text, 0, Qt::CaseInsensitive) + words[0].text.size();
+  const QStringView written = command.mid(afterName).trimmed();
+  QString skipped;
+  bool inQuotes = false;
+  for (const QChar c : written) {
+    if (c == u'"') {
+      inQuotes = !inQuotes;
+    } else if (!inQuotes && c.unicode() > 0x7f && !skipped.contains(c)) {
+      skipped += c;
+    }
+  }
+  if (!skipped.isEmpty()) {
+    const QString kept = JoinScriptWords(words, 1);
+    const QString effect =
+        kept.isEmpty() ? QStringLiteral("the name stays as it was.")
+                       : QStringLiteral("%1 becomes %2.").arg(Quoted(written), Quoted(kept));
+    Add(findings, "name-not-ascii",
+        QStringLiteral("The game reads %1 in a name as a blank: %2").arg(Quoted(skipped), effect));
   }
 }
 
 void CheckNamesIn(QStringView runText, QList<LineFinding>& findings) {
   for (const QStringView command : SplitBufferCommands(runText)) {
     const qsizetype before = findings.size();
-    CheckNameWords(SplitScriptWords(command), findings);
+    CheckNameCommand(command, SplitScriptWords(command), findings);
     if (findings.size() > before) {
       return;
     }
@@ -299,7 +324,7 @@ QList<LineFinding> CheckScriptLine(QStringView line) {
     } else if (IsWord(words[0], u"seta")) {
       CheckSeta(words, findings);
     } else {
-      CheckNameWords(words, findings);
+      CheckNameCommand(commands[i].text, words, findings);
       continue;
     }
     const QStringView next = i + 1 < commands.size() ? commands[i + 1].text : QStringView();

@@ -21,6 +21,8 @@
 //                          sets nothing
 //   seta-no-value          a seta without value
 //   name-with-blanks       `name` with several words, typed or run by a key press
+//   name-not-ascii         `name` with characters above ASCII, which the game reads as
+//                          blanks there
 //   line-too-long          a command over the 1023 characters the game reads
 //   script-too-large       (CheckScriptSize) over the original game's 16,384 bytes
 // Command lists in quotes, comments after a command, extra words that set and bind join,

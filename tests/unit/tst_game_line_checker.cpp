@@ -209,6 +209,13 @@ class GameLineCheckerTest final : public QObject {
     add("name joined by set", u"set nick_mmm name \"^2m^oM^dm ^7Kimi\""_s, {u"name-with-blanks"_s},
         u"The original game keeps only the first word of a name: \"^2m^oM^dm\". Newer engines "
         "keep \"^2m^oM^dm ^7Kimi\"."_s);
+    add("accented name", u"set name1 \"name Zo\u00eb\""_s, {u"name-not-ascii"_s},
+        u"The game reads \"\u00eb\" in a name as a blank: \"Zo\u00eb\" becomes \"Zo\"."_s);
+    add("accented name with blanks", u"set name2 \"name Zo\u00eb Smith\""_s,
+        {u"name-with-blanks"_s, u"name-not-ascii"_s});
+    add("quoted accented name", u"seta name \"Zo\u00eb\""_s, none);
+    add("accented name typed in quotes", u"name \"Zo\u00eb\""_s, none);
+    add("accented name typed", u"name Zo\u00eb"_s, {u"name-not-ascii"_s});
     add("name with blanks in a bind", u"bind n \"name Mr X\""_s, {u"name-with-blanks"_s});
     add("quote in a name", u"set name3 \"name say \"hi\"\""_s,
         {u"quote-in-value"_s, u"name-with-blanks"_s},

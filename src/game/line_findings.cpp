@@ -12,7 +12,12 @@ constexpr qint64 kRetailScriptBytes = 16384;
 constexpr qint64 kLiliumScriptBytes = 131072;
 
 QString Quoted(QStringView text) {
-  return u'"' + text.toString() + u'"';
+  QString quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += u'"';
+  quoted += text;
+  quoted += u'"';
+  return quoted;
 }
 
 // A count as players read it: 1,023.
@@ -44,9 +49,10 @@ bool IsBuiltVariable(QStringView name) {
 
 // The console commands the key functions store for a key press; each takes one value.
 bool IsKeyFunctionCommand(QStringView command) {
-  const QList<ScriptWord> words = SplitScriptWords(command);
-  return !words.isEmpty() && (IsWord(words[0], u"g_speed") || IsWord(words[0], u"g_gravity") ||
-                              IsWord(words[0], u"name"));
+  const QStringView first = FirstScriptWord(command);
+  return first.compare(u"g_speed", Qt::CaseInsensitive) == 0 ||
+         first.compare(u"g_gravity", Qt::CaseInsensitive) == 0 ||
+         first.compare(u"name", Qt::CaseInsensitive) == 0;
 }
 
 void Add(QList<LineFinding>& findings, const char* id, const QString& sentence) {
@@ -114,6 +120,9 @@ void CheckNameCommand(QStringView command, const QList<ScriptWord>& words,
 
 void CheckNamesIn(QStringView runText, QList<LineFinding>& findings) {
   for (const QStringView command : SplitBufferCommands(runText)) {
+    if (FirstScriptWord(command).compare(u"name", Qt::CaseInsensitive) != 0) {
+      continue;
+    }
     const qsizetype before = findings.size();
     CheckNameCommand(command, SplitScriptWords(command), findings);
     if (findings.size() > before) {
@@ -233,7 +242,7 @@ void CheckBind(const QList<ScriptWord>& words, const ScriptCommand& command,
     Add(findings, "upper-case-letter-key",
         QStringLiteral("The original game keeps the key %1 in upper case, and no key press "
                        "matches it: write %2. Newer engines read it as %2.")
-            .arg(Quoted(key.text), Quoted(key.text.toLower())));
+            .arg(Quoted(key.text), Quoted(key.text.toString().toLower())));
   }
   if (words.size() > 2) {
     const QString runText = JoinScriptWords(words, 2);

@@ -13,13 +13,13 @@ struct ScriptCommand {
   bool endsAtSemicolon = false;
 };
 
-// One word of a command as the game reads it.
+// One word of a command as the game reads it: a piece of the command's text.
 struct ScriptWord {
-  QString text;
+  QStringView text;
   bool quoted = false;
   // "//" or "/*" when the word ran straight into one, which the game takes for the
   // start of a comment; empty otherwise.
-  QString cutByComment;
+  QStringView cutByComment;
 };
 
 // The commands of a text: split at ";" outside double quotes, but not after a "//"
@@ -34,6 +34,9 @@ QList<QStringView> SplitBufferCommands(QStringView text);
 // 0x7F outside quotes; a quoted text is one word without its quotes; "//" ends the
 // command and "/*" skips to "*/".
 QList<ScriptWord> SplitScriptWords(QStringView command);
+
+// The first word of a command, as SplitScriptWords would give it.
+QStringView FirstScriptWord(QStringView command);
 
 // Words from the given index on, joined with single blanks, as `set` and `bind` store them.
 QString JoinScriptWords(const QList<ScriptWord>& words, qsizetype from);

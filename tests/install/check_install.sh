@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks what a desktop needs
-# from it: the program, its menu entry, its icons and its AppStream file, each
-# where the freedesktop standards look for it and naming the others
-# rightly; then starts the program by its menu entry's command.
+# Installs the build into a temporary prefix, stripped as the README installs
+# it, and checks what a desktop needs from it: the program, its menu entry, its
+# icons and its AppStream file, each where the freedesktop standards look for
+# it and naming the others rightly; then starts the program by its menu
+# entry's command.
 # Usage: check_install.sh BUILD_DIR BINDIR DATADIR DESKTOP_ID APP_ID VERSION
 set -euo pipefail
 build=$1 bindir=$2 datadir=$3 desktop_id=$4 app_id=$5 version=$6
 
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --strip --prefix "$prefix" >/dev/null
 
 failures=0
 fail() {

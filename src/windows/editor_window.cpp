@@ -6,7 +6,9 @@
 #include "script/script_file.h"
 #include "ui/form_names.h"
 #include "ui/navigator.h"
+#include "windows/game_findings_display.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 EditorWindow::EditorWindow(Navigator& navigator, const QString& formName, const QString& caption,
@@ -17,6 +19,9 @@ void EditorWindow::setScriptFields(const std::array<QLineEdit*, kScriptLineCount
                                    QLineEdit* pathField) {
   slots_ = slotFields;
   pathField_ = pathField;
+  for (QLineEdit* field : slots_) {
+    ShowGameFindings(*field, CheckScriptLine);
+  }
 }
 
 ScriptDocument EditorWindow::document() const {
@@ -58,11 +63,13 @@ void EditorWindow::loadScriptWithMessage() {
 
 void EditorWindow::saveScript() {
   const QString pathText = pathField_->text();
-  if (const auto error = SaveScript(HostPathFor(pathText), document())) {
+  const QString hostPath = HostPathFor(pathText);
+  if (const auto error = SaveScript(hostPath, document())) {
     ReportFileError(*error, pathText);
     return;
   }
   ShowMessage(kInformationTitle, kScriptSavedText);
+  ShowScriptSizeNotice(QFileInfo(hostPath).size());
 }
 
 void EditorWindow::switchWindow(const QString& target) {

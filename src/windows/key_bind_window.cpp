@@ -2,6 +2,7 @@
 
 #include "builders/key_function_lines.h"
 #include "builders/photon_jump.h"
+#include "game/line_findings.h"
 #include "platform/message.h"
 #include "ui/clickable_label.h"
 #include "ui/control_builder.h"
@@ -10,6 +11,10 @@
 #include "ui/form_names.h"
 #include "ui/navigator.h"
 #include "ui/shared_icon.h"
+#include "ui/twips.h"
+#include "windows/colour_code_preview.h"
+#include "windows/game_findings_display.h"
+#include "windows/game_key_prompt.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -204,6 +209,29 @@ constexpr std::array kLegend{
 constexpr std::array kCommandLinks{"Label25", "Label26", "Label20", "Label23", "Label39", "Label40"};
 // clang-format on
 
+// The colour preview of the shown value field: the empty strip between the panel's
+// buttons and the links below, as wide as the panel.
+constexpr QRect kColourPreviewPlace = TwipsRect(120, 1665, 5415, 285);
+
+// A value as it stands in the set lines of its three buttons; a finding that more
+// than one of them gives is told once, in the words of the name line.
+QList<LineFinding> ValueFindings(int n, const QString& key, const QString& value,
+                                 const QString& quote) {
+  QList<LineFinding> findings;
+  QStringList ids;
+  for (const KeyFunctionKind kind :
+       {KeyFunctionKind::PlayerName, KeyFunctionKind::RunSpeed, KeyFunctionKind::Gravity}) {
+    for (LineFinding& finding :
+         CheckScriptLine(BuildKeyFunctionLines(kind, n, key, value, quote).setLine)) {
+      if (!ids.contains(finding.id)) {
+        ids.append(finding.id);
+        findings.append(std::move(finding));
+      }
+    }
+  }
+  return findings;
+}
+
 template <std::size_t N>
 std::vector<QWidget*> Widgets(const BuiltControls& controls,
                               const std::array<const char*, N>& names) {
@@ -266,6 +294,7 @@ KeyBindWindow::KeyBindWindow(Navigator& navigator)
   quoteField_->hide();
 
   connectHandlers(controls);
+  showGameView();
   loadWindow();
 }
 
@@ -319,6 +348,29 @@ void KeyBindWindow::connectHandlers(const BuiltControls& controls) {
   controls.onClick("Label41", this, toViewAllLines);
   controls.onClick("Label42", this, [this] { switchWindow(FormName::kOtherFeatures); });
   controls.onClick("Command140", this, [this] { navigator().showOver(FormName::kOtherFeatures); });
+}
+
+void KeyBindWindow::showGameView() {
+  for (int n = 1; n <= 3; ++n) {
+    const auto index = static_cast<std::size_t>(n - 1);
+    ShowGameFindings(*keyFields_[index], [this, n](QStringView key) {
+      return CheckScriptLine(
+          BuildRunSpeedLines(n, key.toString(), QString(), quoteField_->text()).bindLine);
+    });
+    ShowGameFindings(*valueFields_[index], [this, n](QStringView value) {
+      return ValueFindings(n, QString(), value.toString(), quoteField_->text());
+    });
+    OfferPressAKey(*keyFields_[index]);
+  }
+  ShowGameFindings(*photonJumpKeyField_, [this](QStringView key) {
+    return CheckScriptLine(BuildPhotonJumpLines(key.toString(), quoteField_->text()).bindLine);
+  });
+  OfferPressAKey(*photonJumpKeyField_);
+
+  auto* preview = new ColourCodePreview(this);
+  preview->setGeometry(kColourPreviewPlace);
+  preview->setFont(valueFields_[0]->font());
+  preview->follow(valueFields_);
 }
 
 void KeyBindWindow::loadWindow() {

@@ -25,6 +25,8 @@ class KeyBindWindow final : public EditorWindow {
   enum class PhotonJumpKey { Keep, Clear };
 
   void connectHandlers(const BuiltControls& controls);
+  // What the game will make of the key and value fields, and ways to get them right.
+  void showGameView();
   void loadWindow();
 
   // Panels 1 to 3 are the key functions, 4 the photon jump.

@@ -26,8 +26,7 @@ namespace {
 const QString kKeyToolTip = u"Enter a key to configure on your keyboard"_s;
 const QColor kWarningBackground(0xFF, 0xA0, 0x7A);
 
-const QString kUnknownKeyStrg =
-    u"The game knows no key named \"strg\": this line binds nothing."_s;
+const QString kUnknownKeyStrg = u"The game knows no key named \"strg\": this line binds nothing."_s;
 const QString kRedSemicolonShirt =
     u"The game splits this value at \";\": pressing the key runs \"name Red\", then \"Shirt\" "
     "as a command of its own."_s;
@@ -168,9 +167,9 @@ class TestGameFindings : public QObject {
     QTest::newRow("slot with an unknown key")
         << u"Label16"_s << u"Text9"_s << u"bind strg +attack"_s << QStringList{u"unknown-key"_s}
         << kUnknownKeyStrg;
-    QTest::newRow("slot with a ; list") << u"Label16"_s << u"Text17"_s
-                                        << u"bind x \"+attack;wait;-attack\""_s << QStringList()
-                                        << QString();
+    QTest::newRow("slot with a ; list")
+        << u"Label16"_s << u"Text17"_s << u"bind x \"+attack;wait;-attack\""_s << QStringList()
+        << QString();
   }
 
   void typedTextShowsWhatTheGameMakesOfIt() {
@@ -250,8 +249,7 @@ class TestGameFindings : public QObject {
 
     for (int slot = 1; slot <= 25; ++slot) {
       const QStringList expected = slot == 17 ? QStringList{u"unknown-key"_s} : QStringList();
-      QVERIFY2(FindingsOf(Field(window, SlotName(slot))) == expected,
-               qPrintable(SlotName(slot)));
+      QVERIFY2(FindingsOf(Field(window, SlotName(slot))) == expected, qPrintable(SlotName(slot)));
     }
     QCOMPARE(Field(window, u"Text17"_s)->toolTip(),
              u"The game knows no key named \"LEFTALT\": this line binds nothing."_s);
@@ -287,7 +285,7 @@ class TestGameFindings : public QObject {
     QTest::newRow("16,385 bytes")
         << 663
         << QStringList{saved,
-                       u"The script is 16385 bytes, more than the 16,384 the original game "
+                       u"The script is 16,385 bytes, more than the 16,384 the original game "
                        "reads: it runs none of it. Lilium Voyager and cMod run it."_s};
   }
 

@@ -72,29 +72,22 @@ ExitWindow::ExitWindow(Navigator& navigator)
   textBasedFrame_->setMouseTracking(true);
   textBasedFrame_->installEventFilter(this);
 
-  const auto openOnClick = [this](ClickableLabel* label, QUrl address) {
-    connect(label, &ClickableLabel::clicked, this, [address] { OpenLink(address); });
+  const auto openOnClick = [this, &controls](const char* name, QUrl address) {
+    controls.onClick(name, this, [address] { OpenLink(address); });
   };
   const auto authorMail = QString::fromUtf8(Credits::kAuthorMailAddress);
-  openOnClick(controls.label(QStringLiteral("Image100")), MailLink(authorMail, authorMail));
-  openOnClick(controls.label(QStringLiteral("Label200")),
-              WebAddress(Credits::kWebsiteIndexAddress));
-  openOnClick(controls.label(QStringLiteral("Label2")), WebAddress(Credits::kFirstMapAddress));
-  openOnClick(controls.label(QStringLiteral("Label3")), WebAddress(Credits::kSecondMapAddress));
-  openOnClick(handleLabel_, WebAddress(Credits::kSecondAuthorHomePage));
-  connect(controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this,
-          [] { OpenLink(WebAddress(Credits::kWebsiteIndexAddress)); });
-  connect(controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [] {
-    OpenLink(MailLink(QString::fromUtf8(Credits::kSecondAuthorHandle),
-                      QString::fromUtf8(Credits::kSecondAuthorMailAddress)));
-  });
+  openOnClick("Image100", MailLink(authorMail, authorMail));
+  openOnClick("Label200", WebAddress(Credits::kWebsiteIndexAddress));
+  openOnClick("Label2", WebAddress(Credits::kFirstMapAddress));
+  openOnClick("Label3", WebAddress(Credits::kSecondMapAddress));
+  openOnClick("Label1", WebAddress(Credits::kSecondAuthorHomePage));
+  openOnClick("Command2", WebAddress(Credits::kWebsiteIndexAddress));
+  openOnClick("Command1", MailLink(QString::fromUtf8(Credits::kSecondAuthorHandle),
+                                   QString::fromUtf8(Credits::kSecondAuthorMailAddress)));
 
-  connect(controls.label(QStringLiteral("Label202")), &ClickableLabel::clicked, this,
-          &ExitWindow::showAbout);
-  connect(controls.label(QStringLiteral("Label102")), &ClickableLabel::clicked, this,
-          &ExitWindow::endProgram);
-  connect(controls.label(QStringLiteral("Label103")), &ClickableLabel::clicked, this,
-          &ExitWindow::backToMain);
+  controls.onClick("Label202", this, [this] { showAbout(); });
+  controls.onClick("Label102", this, [this] { endProgram(); });
+  controls.onClick("Label103", this, [this] { backToMain(); });
   connect(handleLabel_, &ClickableLabel::mouseMoved, this, [this] { setHandleColour(kBlue); });
 }
 

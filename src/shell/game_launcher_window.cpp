@@ -2,7 +2,6 @@
 
 #include "platform/game_launcher.h"
 #include "platform/message.h"
-#include "ui/clickable_label.h"
 #include "ui/control_builder.h"
 #include "ui/form_names.h"
 #include "ui/navigator.h"
@@ -29,12 +28,9 @@ GameLauncherWindow::GameLauncherWindow(Navigator& navigator)
                  QSize(4395, 1800), WindowBorder::Sizable),
       navigator_(navigator) {
   const BuiltControls controls = BuildControls(*this, {kControls});
-  connect(controls.label(QStringLiteral("OLE1")), &ClickableLabel::doubleClicked, this,
-          [this] { startGame(kSinglePlayerExecutable); });
-  connect(controls.label(QStringLiteral("OLE2")), &ClickableLabel::doubleClicked, this,
-          [this] { startGame(kHolomatchExecutable); });
-  connect(controls.label(QStringLiteral("Label27")), &ClickableLabel::clicked, this,
-          &GameLauncherWindow::backToMain);
+  controls.onDoubleClick("OLE1", this, [this] { startGame(kSinglePlayerExecutable); });
+  controls.onDoubleClick("OLE2", this, [this] { startGame(kHolomatchExecutable); });
+  controls.onClick("Label27", this, [this] { backToMain(); });
 }
 
 void GameLauncherWindow::closeFromTitleBar() {

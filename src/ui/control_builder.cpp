@@ -175,12 +175,48 @@ void BuiltControls::onClick(const char* name, const QObject* context,
   }
 }
 
+QWidget* BuiltControls::widget(ControlName name) const {
+  return widget(QString::fromUtf8(name.text));
+}
+
+ClickableLabel* BuiltControls::label(LabelName name) const {
+  return label(QString::fromUtf8(name.text));
+}
+
+QLineEdit* BuiltControls::field(FieldName name) const {
+  return field(QString::fromUtf8(name.text));
+}
+
+QPushButton* BuiltControls::button(ButtonName name) const {
+  return button(QString::fromUtf8(name.text));
+}
+
+void BuiltControls::onClick(LabelName name, const QObject* context,
+                            std::function<void()> handler) const {
+  QObject::connect(label(name), &ClickableLabel::clicked, context, std::move(handler));
+}
+
+void BuiltControls::onClick(ButtonName name, const QObject* context,
+                            std::function<void()> handler) const {
+  QObject::connect(button(name), &QPushButton::clicked, context, std::move(handler));
+}
+
+void BuiltControls::onDoubleClick(const char* name, const QObject* context,
+                                  std::function<void()> handler) const {
+  QObject::connect(label(QString::fromUtf8(name)), &ClickableLabel::doubleClicked, context,
+                   std::move(handler));
+}
+
 void BuiltControls::add(const QString& name, QWidget* widget) {
   byName_.insert(name, widget);
 }
 
 BuiltControls BuildControls(QWidget& window,
                             std::initializer_list<std::span<const ControlRow>> tables) {
+  return BuildControls(window, std::span(tables.begin(), tables.size()));
+}
+
+BuiltControls BuildControls(QWidget& window, std::span<const std::span<const ControlRow>> tables) {
   BuiltControls controls;
   struct FocusEntry {
     int order;

@@ -1,6 +1,5 @@
 #include "ui/navigator.h"
 
-#include "platform/message.h"
 #include "ui/form_window.h"
 
 #include <QCoreApplication>
@@ -102,7 +101,7 @@ void Navigator::showOver(const QString& target) {
   present(over);
 }
 
-void Navigator::refreshWindow() {
+void Navigator::refreshWindow(const std::function<void()>& whileClosed) {
   FormWindow* old = current_;
   if (old == nullptr) {
     return;
@@ -112,7 +111,7 @@ void Navigator::refreshWindow() {
   old->hide();
   current_ = nullptr;
   destroy(old);
-  ShowMessage(kInformationTitle, QStringLiteral("Refreshed"));
+  whileClosed();
   FormWindow* renewed = windowFor(formName);
   if (wasOver) {
     renewed->setWindowModality(Qt::ApplicationModal);

@@ -37,8 +37,9 @@ class Navigator final : public QObject {
   // Shows the target over the current window, which stays on screen beneath
   // and takes no input until the target is left.
   void showOver(const QString& target);
-  // Destroys the current window, says "Refreshed" and shows the window anew.
-  void refreshWindow();
+  // Destroys the current window, runs whileClosed (the window's own word on
+  // it) and shows the window anew.
+  void refreshWindow(const std::function<void()>& whileClosed);
   // Hides the current window, leaving none on screen (the notification area).
   void hideCurrentWindow();
   // Ends the program: every window closes at once, nothing is asked.

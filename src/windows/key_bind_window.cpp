@@ -13,6 +13,7 @@
 #include "ui/shared_icon.h"
 #include "ui/twips.h"
 #include "windows/colour_code_preview.h"
+#include "windows/editor_rows.h"
 #include "windows/game_findings_display.h"
 #include "windows/game_key_prompt.h"
 
@@ -29,8 +30,6 @@ using enum ControlKind;
 constexpr char kHelpSentence[] =
     "Press one of the key functions to bind key(s) to specific commands, You can also add your "
     "codes into the lines.";
-
-constexpr char kKeyToolTip[] = "Enter a key to configure on your keyboard";
 
 // One row of the three key function panels, which use the same places: the
 // control of panel 1, 2 and 3 side by side.
@@ -60,10 +59,10 @@ constexpr PanelControlRow kKeyFunctionPanelRows[] = {
   {{"Text102", "Text104", "Text106"}, Field, {"300", "300", "300"}, nullptr,
    3120, 120, {2415, 2415, 2415}, 285, kArial825, kDefaultColour, kInfoBackgroundColour},
   // key caption
-  {{"Label8", "Label6", "Label13"}, Label, {"Bind To This Key", "Bind To This Key", "Bind To This Key"}, kKeyToolTip,
+  {{"Label8", "Label6", "Label13"}, Label, {"Bind To This Key", "Bind To This Key", "Bind To This Key"}, kKeyFieldTip,
    120, 480, {1455, 1455, 1455}, 255, kArial825Bold, kWhite, kDefaultColour},
   // key field
-  {{"Text101", "Text103", "Text105"}, Field, {"a", "b", "c"}, kKeyToolTip,
+  {{"Text101", "Text103", "Text105"}, Field, {"a", "b", "c"}, kKeyFieldTip,
    120, 840, {1215, 1215, 1215}, 285, kArial825, kDefaultColour, kInfoBackgroundColour},
   // bind-line slot
   {{"Text1", "Text3", "Text5"}, Field, {"", "", ""}, nullptr,
@@ -109,8 +108,8 @@ constexpr auto kKeyFunctionPanelControls = KeyFunctionPanelTable();
 // clang-format off
 constexpr ControlRow kPhotonJumpPanelControls[] = {
   {"Label10", Label, "Photon Jump", nullptr, 120, 120, 1575, 255, kArial975Bold, kWhite},
-  {"Label3", Label, "Bind To This Key", kKeyToolTip, 120, 480, 1455, 255, kArial825Bold, kWhite},
-  {"Text200", Field, "ctrl", kKeyToolTip, 120, 840, 1215, 285, kArial825, kDefaultColour, kInfoBackgroundColour},
+  {"Label3", Label, "Bind To This Key", kKeyFieldTip, 120, 480, 1455, 255, kArial825Bold, kWhite},
+  {"Text200", Field, "ctrl", kKeyFieldTip, 120, 840, 1215, 285, kArial825, kDefaultColour, kInfoBackgroundColour},
   {"Text7", Field, "", nullptr, 1920, 480, 3615, 285, kArial825, kDefaultColour, kLight3DColour},
   {"Text8", Field, "", nullptr, 1920, 840, 3615, 285, kArial825, kDefaultColour, kLight3DColour},
   {"Command14", Button, "&Enable Photon Jump", nullptr, 120, 1200, 2655, 375, kArial825, kDefaultColour, kGrey},
@@ -194,19 +193,47 @@ constexpr ControlRow kOutsideButtons[] = {
   {"Command16", Button, "&My Codes", "My codes", 6120, 4440, 975, 375, kArial825, kDefaultColour, kGrey},
 };
 
+// clang-format on
+
+constexpr ControlTables kControls{kKeyFunctionPanelControls,
+                                  kPhotonJumpPanelControls,
+                                  kLinkLabels,
+                                  kColorCodeLegend,
+                                  kInformationLabels,
+                                  kLineSlots,
+                                  kOutsideFields,
+                                  kOutsideButtons};
+constexpr EditorControls kEditorControls =
+    FindEditorControls(kControls, "Text120", FirstKeyField::Text101);
+
 // The controls each panel shows, in the order they are shown or hidden.
-constexpr std::array kPanel1{
-  "Label1", "Label2", "Label8", "Label4", "Label5", "Text1", "Text2", "Text101", "Text102", "Command2", "Command4", "Command11"};
-constexpr std::array kPanel2{
-  "Label9", "Label14", "Label6", "Label11", "Label12", "Text3", "Text4", "Text103", "Text104", "Command5", "Command6", "Command12"};
-constexpr std::array kPanel3{
-  "Label15", "Label7", "Label13", "Label17", "Label18", "Text5", "Text6", "Text105", "Text106", "Command7", "Command8", "Command13"};
-constexpr std::array kPhotonJumpPanel{
-  "Label10", "Label3", "Text200", "Text7", "Text8", "Command14", "Command15"};
-constexpr std::array kLegend{
-  "Label30", "Label31", "Label32", "Label33", "Label34", "Label35", "Label36", "Label37"};
+// clang-format off
+constexpr std::array kPanels{
+  kControls.controls({"Label1", "Label2", "Label8", "Label4", "Label5", "Text1", "Text2", "Text101", "Text102", "Command2", "Command4", "Command11"}),
+  kControls.controls({"Label9", "Label14", "Label6", "Label11", "Label12", "Text3", "Text4", "Text103", "Text104", "Command5", "Command6", "Command12"}),
+  kControls.controls({"Label15", "Label7", "Label13", "Label17", "Label18", "Text5", "Text6", "Text105", "Text106", "Command7", "Command8", "Command13"}),
+};
+constexpr auto kPhotonJumpPanel = kControls.controls(
+  {"Label10", "Label3", "Text200", "Text7", "Text8", "Command14", "Command15"});
+constexpr auto kLegend = kControls.controls(
+  {"Label30", "Label31", "Label32", "Label33", "Label34", "Label35", "Label36", "Label37"});
 // The links "Help" to "Save Script", where the legend stands when it is shown.
-constexpr std::array kCommandLinks{"Label25", "Label26", "Label20", "Label23", "Label39", "Label40"};
+constexpr auto kCommandLinks = kControls.controls(
+  {"Label25", "Label26", "Label20", "Label23", "Label39", "Label40"});
+// Each panel's link and button, panel 1 to 4.
+constexpr LabelName kPanelLinks[] = {
+  kControls.label("Label16"), kControls.label("Label19"), kControls.label("Label21"), kControls.label("Label22")};
+constexpr ButtonName kPanelButtons[] = {
+  kControls.button("Command160"), kControls.button("Command161"), kControls.button("Command162"), kControls.button("Command163")};
+// The key function buttons of panels 1 to 3, by kind.
+constexpr struct {
+  KeyFunctionKind kind;
+  std::array<ButtonName, 3> buttons;
+} kKindButtons[] = {
+  {KeyFunctionKind::RunSpeed, {kControls.button("Command2"), kControls.button("Command5"), kControls.button("Command7")}},
+  {KeyFunctionKind::Gravity, {kControls.button("Command4"), kControls.button("Command6"), kControls.button("Command8")}},
+  {KeyFunctionKind::PlayerName, {kControls.button("Command11"), kControls.button("Command12"), kControls.button("Command13")}},
+};
 // clang-format on
 
 // The colour preview of the shown value field: the empty strip between the panel's
@@ -234,11 +261,11 @@ QList<LineFinding> ValueFindings(int n, const QString& key, const QString& value
 
 template <std::size_t N>
 std::vector<QWidget*> Widgets(const BuiltControls& controls,
-                              const std::array<const char*, N>& names) {
+                              const std::array<ControlName, N>& names) {
   std::vector<QWidget*> widgets;
   widgets.reserve(N);
-  for (const char* name : names) {
-    widgets.push_back(controls.widget(QString::fromUtf8(name)));
+  for (const ControlName name : names) {
+    widgets.push_back(controls.widget(name));
   }
   return widgets;
 }
@@ -255,43 +282,24 @@ KeyBindWindow::KeyBindWindow(Navigator& navigator)
     : EditorWindow(navigator, FormName::kKeyBindFunctions,
                    QStringLiteral("STEP 1 - Key Bind Functions Star Trek Elite Force"),
                    QSize(5670, 7005), WindowBorder::Fixed) {
-  const BuiltControls controls = BuildControls(
-      *this, {kKeyFunctionPanelControls, kPhotonJumpPanelControls, kLinkLabels, kColorCodeLegend,
-              kInformationLabels, kLineSlots, kOutsideFields, kOutsideButtons});
+  const BuiltControls controls = BuildControls(*this, kControls);
+  takeEditorControls(controls, kEditorControls);
 
-  std::array<QLineEdit*, kScriptLineCount> slotFields{};
-  for (int slot = 1; slot <= kScriptLineCount; ++slot) {
-    slotFields[static_cast<std::size_t>(slot - 1)] =
-        controls.field(QStringLiteral("Text%1").arg(slot));
-  }
-  scriptPathField_ = controls.field(QStringLiteral("Text120"));
-  scriptPathField_->setText(kDefaultScriptPath);
-  scriptPathField_->setCursorPosition(0);
-  setScriptFields(slotFields, scriptPathField_);
-
-  panels_ = {Widgets(controls, kPanel1), Widgets(controls, kPanel2), Widgets(controls, kPanel3),
-             Widgets(controls, kPhotonJumpPanel)};
-  keyFields_ = {controls.field(QStringLiteral("Text101")),
-                controls.field(QStringLiteral("Text103")),
-                controls.field(QStringLiteral("Text105"))};
-  valueFields_ = {controls.field(QStringLiteral("Text102")),
-                  controls.field(QStringLiteral("Text104")),
-                  controls.field(QStringLiteral("Text106"))};
-  photonJumpKeyField_ = controls.field(QStringLiteral("Text200"));
-  quoteField_ = controls.field(QStringLiteral("Text100"));
-  quoteField_->setText(kQuoteText);
+  panels_ = {Widgets(controls, kPanels[0]), Widgets(controls, kPanels[1]),
+             Widgets(controls, kPanels[2]), Widgets(controls, kPhotonJumpPanel)};
+  photonJumpKeyField_ = controls.field(kControls.field("Text200"));
   legend_ = Widgets(controls, kLegend);
   commandLinks_ = Widgets(controls, kCommandLinks);
-  showColorCodesLink_ = controls.label(QStringLiteral("Label24"));
-  hideColorCodesLink_ = controls.label(QStringLiteral("Label38"));
-  showScriptPathLink_ = controls.label(QStringLiteral("Label28"));
-  hideScriptPathLink_ = controls.label(QStringLiteral("Label29"));
+  showColorCodesLink_ = controls.label(kControls.label("Label24"));
+  hideColorCodesLink_ = controls.label(kControls.label("Label38"));
+  showScriptPathLink_ = controls.label(kControls.label("Label28"));
+  hideScriptPathLink_ = controls.label(kControls.label("Label29"));
 
-  controls.button(QStringLiteral("Command3"))
+  controls.button(kEditorControls.backButton)
       ->setIcon(SharedIcon(QStringLiteral(":/zorvandel/back_arrow.svg")));
   // The builders take their quote character from this field; the player never
   // sees it.
-  quoteField_->hide();
+  quoteField()->hide();
 
   connectHandlers(controls);
   showGameView();
@@ -299,78 +307,65 @@ KeyBindWindow::KeyBindWindow(Navigator& navigator)
 }
 
 void KeyBindWindow::connectHandlers(const BuiltControls& controls) {
-  const char* const panelLinks[] = {"Label16", "Label19", "Label21", "Label22"};
-  const char* const panelButtons[] = {"Command160", "Command161", "Command162", "Command163"};
   for (int panel = 1; panel <= 4; ++panel) {
     const auto show = [this, panel] { showKeyFunctionPanel(panel); };
-    controls.onClick(panelLinks[panel - 1], this, show);
-    controls.onClick(panelButtons[panel - 1], this, show);
+    controls.onClick(kPanelLinks[panel - 1], this, show);
+    controls.onClick(kPanelButtons[panel - 1], this, show);
   }
-
-  struct KindButtons {
-    KeyFunctionKind kind;
-    std::array<const char*, 3> names;
-  };
-  const KindButtons kindButtons[] = {
-      {KeyFunctionKind::RunSpeed, {"Command2", "Command5", "Command7"}},
-      {KeyFunctionKind::Gravity, {"Command4", "Command6", "Command8"}},
-      {KeyFunctionKind::PlayerName, {"Command11", "Command12", "Command13"}},
-  };
-  for (const KindButtons& row : kindButtons) {
+  for (const auto& row : kKindButtons) {
     for (int n = 1; n <= 3; ++n) {
-      controls.onClick(row.names[static_cast<std::size_t>(n - 1)], this,
-                       [this, kind = row.kind, n] { setKeyFunction(kind, n); });
+      controls.onClick(row.buttons[static_cast<std::size_t>(n - 1)], this,
+                       [this, kind = row.kind, n] { writeKeyFunction(kind, n); });
     }
   }
 
-  controls.onClick("Command14", this, [this] { enablePhotonJump(); });
-  controls.onClick("Command15", this, [this] { disablePhotonJump(); });
-  controls.onClick("Label24", this, [this] { showColorCodes(); });
-  controls.onClick("Label38", this, [this] { hideColorCodes(); });
-  controls.onClick("Label28", this, [this] { showScriptPath(); });
-  controls.onClick("Label29", this, [this] { hideScriptPath(); });
-  controls.onClick("Command10", this, [this] { clearFields(PhotonJumpKey::Keep); });
-  controls.onClick("Label23", this, [this] { clearFields(PhotonJumpKey::Clear); });
-  controls.onClick("Command141", this, [this] { refreshWindow(); });
-  controls.onClick("Label20", this, [this] { refreshWindow(); });
-  controls.onClick("Command1", this, [this] { saveScript(); });
-  controls.onClick("Label26", this, [this] { saveScript(); });
-  controls.onClick("Label25", this, [this] { loadScriptWithMessage(); });
-  controls.onClick("Label49", this, [this] { loadScriptWithMessage(); });
-  controls.onClick("Label39", this, [this] { showHelp(); });
-  controls.onClick("Label40", this, [this] { showAbout(); });
+  controls.onClick(kControls.button("Command14"), this, [this] { enablePhotonJump(); });
+  controls.onClick(kControls.button("Command15"), this, [this] { disablePhotonJump(); });
+  controls.onClick(kControls.label("Label24"), this, [this] { showColorCodes(); });
+  controls.onClick(kControls.label("Label38"), this, [this] { hideColorCodes(); });
+  controls.onClick(kControls.label("Label28"), this, [this] { showScriptPath(); });
+  controls.onClick(kControls.label("Label29"), this, [this] { hideScriptPath(); });
+  // The button spares the photon jump key; the link empties it too.
+  controls.onClick(kControls.button("Command10"), this, [this] { clearFields({}); });
+  controls.onClick(kControls.label("Label23"), this,
+                   [this] { clearFields({photonJumpKeyField_}); });
+  controls.onClick(kControls.button("Command141"), this, [this] { refreshWindow(); });
+  controls.onClick(kControls.label("Label49"), this, [this] { loadScriptWithMessage(); });
+  controls.onClick(kControls.label("Label39"), this, [this] { showHelp(); });
+  controls.onClick(kControls.label("Label40"), this, [this] { showAbout(); });
 
-  const auto toMainMenu = [this] { switchWindow(FormName::kMainMenu); };
-  controls.onClick("Command3", this, toMainMenu);
-  controls.onClick("Label27", this, toMainMenu);
   const auto toViewAllLines = [this] { switchWindow(FormName::kViewAllLines); };
-  controls.onClick("Command16", this, toViewAllLines);
-  controls.onClick("Label41", this, toViewAllLines);
-  controls.onClick("Label42", this, [this] { switchWindow(FormName::kOtherFeatures); });
-  controls.onClick("Command140", this, [this] { navigator().showOver(FormName::kOtherFeatures); });
+  controls.onClick(kControls.button("Command16"), this, toViewAllLines);
+  controls.onClick(kControls.label("Label41"), this, toViewAllLines);
+  controls.onClick(kControls.label("Label42"), this,
+                   [this] { switchWindow(FormName::kOtherFeatures); });
+  controls.onClick(kControls.button("Command140"), this,
+                   [this] { showOver(FormName::kOtherFeatures); });
 }
 
 void KeyBindWindow::showGameView() {
+  std::array<QLineEdit*, 3> valueFields{};
   for (int n = 1; n <= 3; ++n) {
-    const auto index = static_cast<std::size_t>(n - 1);
-    ShowGameFindings(*keyFields_[index], [this, n](QStringView key) {
+    const KeyFunctionFields& fields = keyFunctionFields(n);
+    valueFields[static_cast<std::size_t>(n - 1)] = fields.value;
+    ShowGameFindings(*fields.key, [this, n](QStringView key) {
       return CheckScriptLine(
-          BuildRunSpeedLines(n, key.toString(), QString(), quoteField_->text()).bindLine);
+          BuildRunSpeedLines(n, key.toString(), QString(), quoteField()->text()).bindLine);
     });
-    ShowGameFindings(*valueFields_[index], [this, n](QStringView value) {
-      return ValueFindings(n, QString(), value.toString(), quoteField_->text());
+    ShowGameFindings(*fields.value, [this, n](QStringView value) {
+      return ValueFindings(n, QString(), value.toString(), quoteField()->text());
     });
-    OfferPressAKey(*keyFields_[index]);
+    OfferPressAKey(*fields.key);
   }
   ShowGameFindings(*photonJumpKeyField_, [this](QStringView key) {
-    return CheckScriptLine(BuildPhotonJumpLines(key.toString(), quoteField_->text()).bindLine);
+    return CheckScriptLine(BuildPhotonJumpLines(key.toString(), quoteField()->text()).bindLine);
   });
   OfferPressAKey(*photonJumpKeyField_);
 
   auto* preview = new ColourCodePreview(this);
   preview->setGeometry(kColourPreviewPlace);
-  preview->setFont(valueFields_[0]->font());
-  preview->follow(valueFields_);
+  preview->setFont(valueFields[0]->font());
+  preview->follow(valueFields);
 }
 
 void KeyBindWindow::loadWindow() {
@@ -379,7 +374,7 @@ void KeyBindWindow::loadWindow() {
   loadScript();
   showKeyFunctionPanel(1);
   SetShown(legend_, false);
-  scriptPathField_->hide();
+  pathField()->hide();
   hideScriptPathLink_->hide();
   hideColorCodesLink_->hide();
 }
@@ -390,17 +385,9 @@ void KeyBindWindow::showKeyFunctionPanel(int panel) {
   }
 }
 
-void KeyBindWindow::setKeyFunction(KeyFunctionKind kind, int n) {
-  const auto index = static_cast<std::size_t>(n - 1);
-  const KeyFunctionLines lines = BuildKeyFunctionLines(
-      kind, n, keyFields_[index]->text(), valueFields_[index]->text(), quoteField_->text());
-  setSlotText(KeyFunctionBindSlot(n), lines.bindLine);
-  setSlotText(KeyFunctionBindSlot(n) + 1, lines.setLine);
-}
-
 void KeyBindWindow::enablePhotonJump() {
   const KeyFunctionLines lines =
-      BuildPhotonJumpLines(photonJumpKeyField_->text(), quoteField_->text());
+      BuildPhotonJumpLines(photonJumpKeyField_->text(), quoteField()->text());
   setSlotText(kPhotonJumpBindSlot, lines.bindLine);
   setSlotText(kPhotonJumpSetSlot, lines.setLine);
 }
@@ -413,7 +400,7 @@ void KeyBindWindow::disablePhotonJump() {
 void KeyBindWindow::showColorCodes() {
   SetShown(legend_, true);
   hideColorCodesLink_->show();
-  scriptPathField_->hide();
+  pathField()->hide();
   showColorCodesLink_->hide();
   showScriptPathLink_->hide();
   hideScriptPathLink_->hide();
@@ -422,7 +409,7 @@ void KeyBindWindow::showColorCodes() {
 
 void KeyBindWindow::hideColorCodes() {
   SetShown(legend_, false);
-  scriptPathField_->hide();
+  pathField()->hide();
   hideScriptPathLink_->hide();
   hideColorCodesLink_->hide();
   showColorCodesLink_->show();
@@ -433,31 +420,13 @@ void KeyBindWindow::hideColorCodes() {
 void KeyBindWindow::showScriptPath() {
   showScriptPathLink_->hide();
   hideScriptPathLink_->show();
-  scriptPathField_->show();
+  pathField()->show();
 }
 
 void KeyBindWindow::hideScriptPath() {
   hideScriptPathLink_->hide();
   showScriptPathLink_->show();
-  scriptPathField_->hide();
-}
-
-void KeyBindWindow::clearFields(PhotonJumpKey photonJumpKey) {
-  keyFields_[0]->clear();
-  valueFields_[0]->setText(kClearedFieldText);
-  QLineEdit* const inOrder[] = {slotField(1), slotField(2), keyFields_[1], valueFields_[1],
-                                slotField(3), slotField(4), keyFields_[2], valueFields_[2],
-                                slotField(5), slotField(6), slotField(7),  slotField(8)};
-  for (QLineEdit* field : inOrder) {
-    field->clear();
-  }
-  for (int slot = 9; slot <= kScriptLineCount; ++slot) {
-    slotField(slot)->clear();
-  }
-  if (photonJumpKey == PhotonJumpKey::Clear) {
-    photonJumpKeyField_->clear();
-  }
-  ShowMessage(kInformationTitle, kFieldsClearedText);
+  pathField()->hide();
 }
 
 void KeyBindWindow::showHelp() {

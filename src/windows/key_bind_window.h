@@ -10,7 +10,6 @@ class ClickableLabel;
 class Navigator;
 class QLineEdit;
 class QWidget;
-enum class KeyFunctionKind;
 
 // Step 1 of the tool: three key functions and the photon jump written into
 // slots 1 to 8, and the player's own lines in slots 9 to 24.
@@ -22,8 +21,6 @@ class KeyBindWindow final : public EditorWindow {
   Q_DISABLE_COPY_MOVE(KeyBindWindow)
 
  private:
-  enum class PhotonJumpKey { Keep, Clear };
-
   void connectHandlers(const BuiltControls& controls);
   // What the game will make of the key and value fields, and ways to get them right.
   void showGameView();
@@ -31,23 +28,17 @@ class KeyBindWindow final : public EditorWindow {
 
   // Panels 1 to 3 are the key functions, 4 the photon jump.
   void showKeyFunctionPanel(int panel);
-  void setKeyFunction(KeyFunctionKind kind, int n);
   void enablePhotonJump();
   void disablePhotonJump();
   void showColorCodes();
   void hideColorCodes();
   void showScriptPath();
   void hideScriptPath();
-  void clearFields(PhotonJumpKey photonJumpKey);
   void showHelp();
   void showAbout();
 
   std::array<std::vector<QWidget*>, 4> panels_;
-  std::array<QLineEdit*, 3> keyFields_{};
-  std::array<QLineEdit*, 3> valueFields_{};
   QLineEdit* photonJumpKeyField_ = nullptr;
-  QLineEdit* quoteField_ = nullptr;
-  QLineEdit* scriptPathField_ = nullptr;
   std::vector<QWidget*> legend_;
   // The links "Help" to "Save Script", whose place the legend takes.
   std::vector<QWidget*> commandLinks_;

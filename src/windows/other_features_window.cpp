@@ -8,6 +8,7 @@
 #include "ui/control_builder.h"
 #include "ui/control_table.h"
 #include "ui/form_names.h"
+#include "windows/editor_rows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +22,6 @@ constexpr const char* kClearLineTip = "Clear line";
 constexpr const char* kValueCaption = "Value";
 constexpr const char* kEnterValueTip = "Enter Value";
 constexpr const char* kAddYourCode = "Add Your Code ";
-constexpr const char* kKeyFieldTip = "Enter a key to configure on your keyboard";
 constexpr const char* kSunTip =
     "Give this a value of 1 to enable 2d items to be drawn. Items such as the HUD would fall into "
     "this category so leave this enabled. ";
@@ -55,11 +55,6 @@ constexpr ControlRow Step1SlotField(const char* name, int left, int top, int tab
           kDefaultColour,
           kActiveBorderColour,
           tabIndex};
-}
-constexpr ControlRow OutsideButton(const char* name, const char* caption, int top, int width,
-                                   int tabIndex, ControlColour face = kDefaultColour) {
-  return {name,  Button, caption,   nullptr,        7440, top,
-          width, 375,    kArial825, kDefaultColour, face, tabIndex};
 }
 
 // One row per feature setting: its link (two links for a switch), the "Value"
@@ -196,45 +191,50 @@ constexpr ControlRow kOutsideRows[] = {
     OutsideButton("Command7", "&Set Run Speed 3", 6720, 1575, 36),
 };
 
+constexpr ControlTables kControls{kFeatureRows, kOwnLineRows, kCommandLinkRows, kStep1SlotRows,
+                                  kOutsideRows};
+// No key field feeds key function 1 here (Text101 is the bob pitch value);
+// clearing writes into its value field, which nothing reads.
+constexpr EditorControls kEditorControls =
+    FindEditorControls(kControls, "Text210", FirstKeyField::None);
+
+// The two links of each switch setting, on first.
+constexpr struct {
+  FeatureSetting setting;
+  LabelName on;
+  LabelName off;
+} kSwitchLinks[] = {
+    {FeatureSetting::BloodMarks, kControls.label("Label2"), kControls.label("Label3")},
+    {FeatureSetting::TeamOverlay, kControls.label("Label17"), kControls.label("Label18")},
+    {FeatureSetting::ThreeDIcons, kControls.label("Label21"), kControls.label("Label22")},
+    {FeatureSetting::Sun, kControls.label("Label12"), kControls.label("Label13")},
+};
+
+// The "Clear Line" link of each slot from 9 to 24.
+constexpr LabelName kClearLineLinks[] = {
+    kControls.label("Label15"), kControls.label("Label9"),  kControls.label("Label10"),
+    kControls.label("Label11"), kControls.label("Label14"), kControls.label("Label19"),
+    kControls.label("Label24"), kControls.label("Label29"), kControls.label("Label31"),
+    kControls.label("Label34"), kControls.label("Label42"), kControls.label("Label43"),
+    kControls.label("Label44"), kControls.label("Label45"), kControls.label("Label46"),
+    kControls.label("Label47")};
+
 }  // namespace
 
 OtherFeaturesWindow::OtherFeaturesWindow(Navigator& navigator)
     : EditorWindow(navigator, FormName::kOtherFeatures, QStringLiteral("Step 2 - Other Features "),
                    QSize(7095, 7830), WindowBorder::Sizable) {
-  const BuiltControls controls = BuildControls(
-      *this, {kFeatureRows, kOwnLineRows, kCommandLinkRows, kStep1SlotRows, kOutsideRows});
+  const BuiltControls controls = BuildControls(*this, kControls);
+  takeEditorControls(controls, kEditorControls);
 
-  std::array<QLineEdit*, kScriptLineCount> slotFields{};
-  for (int slot = 1; slot <= kScriptLineCount; ++slot) {
-    slotFields[static_cast<std::size_t>(slot - 1)] =
-        controls.field(QStringLiteral("Text%1").arg(slot));
+  bobPitchField_ = controls.field(kControls.field("Text101"));
+  bobRollField_ = controls.field(kControls.field("Text300"));
+  bobUpField_ = controls.field(kControls.field("Text301"));
+  fieldOfViewField_ = controls.field(kControls.field("Text400"));
+  for (std::size_t i = 0; i < switches_.size(); ++i) {
+    switches_[i] = {kSwitchLinks[i].setting, controls.label(kSwitchLinks[i].on),
+                    controls.label(kSwitchLinks[i].off)};
   }
-  QLineEdit* pathField = controls.field(QStringLiteral("Text210"));
-  pathField->setText(kDefaultScriptPath);
-  pathField->setCursorPosition(0);
-  setScriptFields(slotFields, pathField);
-
-  quoteField_ = controls.field(QStringLiteral("Text100"));
-  quoteField_->setText(kQuoteText);
-  bobPitchField_ = controls.field(QStringLiteral("Text101"));
-  bobRollField_ = controls.field(QStringLiteral("Text300"));
-  bobUpField_ = controls.field(QStringLiteral("Text301"));
-  fieldOfViewField_ = controls.field(QStringLiteral("Text400"));
-  spareField_ = controls.field(QStringLiteral("Text102"));
-  runSpeed2_ = {controls.field(QStringLiteral("Text103")),
-                controls.field(QStringLiteral("Text104"))};
-  runSpeed3_ = {controls.field(QStringLiteral("Text105")),
-                controls.field(QStringLiteral("Text106"))};
-  switches_ = {{
-      {FeatureSetting::BloodMarks, controls.label(QStringLiteral("Label2")),
-       controls.label(QStringLiteral("Label3"))},
-      {FeatureSetting::TeamOverlay, controls.label(QStringLiteral("Label17")),
-       controls.label(QStringLiteral("Label18"))},
-      {FeatureSetting::ThreeDIcons, controls.label(QStringLiteral("Label21")),
-       controls.label(QStringLiteral("Label22"))},
-      {FeatureSetting::Sun, controls.label(QStringLiteral("Label12")),
-       controls.label(QStringLiteral("Label13"))},
-  }};
 
   connectHandlers(controls);
   loadWindow();
@@ -242,14 +242,14 @@ OtherFeaturesWindow::OtherFeaturesWindow(Navigator& navigator)
 
 void OtherFeaturesWindow::connectHandlers(const BuiltControls& controls) {
   const struct {
-    const char* link;
+    LabelName link;
     FeatureSetting setting;
     const QLineEdit* valueField;
   } valueLinks[] = {
-      {"Label1", FeatureSetting::BobPitch, bobPitchField_},
-      {"Label5", FeatureSetting::BobRoll, bobRollField_},
-      {"Label7", FeatureSetting::BobUp, bobUpField_},
-      {"Label33", FeatureSetting::FieldOfView, fieldOfViewField_},
+      {kControls.label("Label1"), FeatureSetting::BobPitch, bobPitchField_},
+      {kControls.label("Label5"), FeatureSetting::BobRoll, bobRollField_},
+      {kControls.label("Label7"), FeatureSetting::BobUp, bobUpField_},
+      {kControls.label("Label33"), FeatureSetting::FieldOfView, fieldOfViewField_},
   };
   for (const auto& link : valueLinks) {
     controls.onClick(link.link, this, [this, setting = link.setting, field = link.valueField] {
@@ -257,39 +257,35 @@ void OtherFeaturesWindow::connectHandlers(const BuiltControls& controls) {
     });
   }
 
-  for (const SwitchLinks& links : switches_) {
-    connect(links.on, &ClickableLabel::clicked, this, [this, &links] { flipSwitch(links, true); });
-    connect(links.off, &ClickableLabel::clicked, this,
-            [this, &links] { flipSwitch(links, false); });
+  for (std::size_t i = 0; i < switches_.size(); ++i) {
+    const SwitchLinks& links = switches_[i];
+    controls.onClick(kSwitchLinks[i].on, this, [this, &links] { flipSwitch(links, true); });
+    controls.onClick(kSwitchLinks[i].off, this, [this, &links] { flipSwitch(links, false); });
   }
 
-  // The "Clear Line" link of each slot from 9 to 24.
-  const char* const clearLineLinks[] = {
-      "Label15", "Label9",  "Label10", "Label11", "Label14", "Label19", "Label24", "Label29",
-      "Label31", "Label34", "Label42", "Label43", "Label44", "Label45", "Label46", "Label47"};
   int slot = 9;
-  for (const char* link : clearLineLinks) {
+  for (const LabelName link : kClearLineLinks) {
     controls.onClick(link, this, [this, slot] { clearLine(slot); });
     ++slot;
   }
 
-  controls.onClick("Label48", this, [this] { resetFeatureValues(); });
-  controls.onClick("Command6", this, [this] { clearFields(ValueFieldsToClear::BobPitchOnly); });
-  controls.onClick("Label23", this, [this] { clearFields(ValueFieldsToClear::All); });
-  controls.onClick("Label20", this, [this] { refreshWindow(); });
-  controls.onClick("Command1", this, [this] { saveScript(); });
-  controls.onClick("Label26", this, [this] { saveScript(); });
-  controls.onClick("Label25", this, [this] { loadScriptWithMessage(); });
-  controls.onClick("Label49", this, [this] { loadScriptWithMessage(); });
-  controls.onClick("Command9", this, [this] { loadScript(); });
+  controls.onClick(kControls.label("Label48"), this, [this] { resetFeatureValues(); });
+  controls.onClick(kControls.button("Command6"), this,
+                   [this] { clearAllFields(ValueFieldsToClear::BobPitchOnly); });
+  controls.onClick(kControls.label("Label23"), this,
+                   [this] { clearAllFields(ValueFieldsToClear::All); });
+  controls.onClick(kControls.label("Label49"), this, [this] { loadScriptWithMessage(); });
+  controls.onClick(kControls.button("Command9"), this, [this] { loadScript(); });
   // "&Set Run Speed 1" has no key or value fields in this window and does nothing.
-  controls.onClick("Command5", this, [this] { setRunSpeed(2, runSpeed2_); });
-  controls.onClick("Command7", this, [this] { setRunSpeed(3, runSpeed3_); });
-  controls.onClick("Command3", this, [this] { switchWindow(FormName::kMainMenu); });
-  controls.onClick("Label27", this, [this] { switchWindow(FormName::kMainMenu); });
-  controls.onClick("Command4", this, [this] { switchWindow(FormName::kKeyBindFunctions); });
-  controls.onClick("Label16", this, [this] { switchWindow(FormName::kKeyBindFunctions); });
-  controls.onClick("Label41", this, [this] { switchWindow(FormName::kViewAllLines); });
+  controls.onClick(kControls.button("Command5"), this,
+                   [this] { writeKeyFunction(KeyFunctionKind::RunSpeed, 2); });
+  controls.onClick(kControls.button("Command7"), this,
+                   [this] { writeKeyFunction(KeyFunctionKind::RunSpeed, 3); });
+  const auto toKeyBindFunctions = [this] { switchWindow(FormName::kKeyBindFunctions); };
+  controls.onClick(kControls.button("Command4"), this, toKeyBindFunctions);
+  controls.onClick(kControls.label("Label16"), this, toKeyBindFunctions);
+  controls.onClick(kControls.label("Label41"), this,
+                   [this] { switchWindow(FormName::kViewAllLines); });
 }
 
 void OtherFeaturesWindow::loadWindow() {
@@ -303,7 +299,7 @@ void OtherFeaturesWindow::loadWindow() {
 
 void OtherFeaturesWindow::writeValueSetting(FeatureSetting setting, const QLineEdit* valueField) {
   setSlotText(DescribeFeatureSetting(setting).slot,
-              BuildFeatureLine(setting, valueField->text(), quoteField_->text()));
+              BuildFeatureLine(setting, valueField->text(), quoteField()->text()));
 }
 
 void OtherFeaturesWindow::flipSwitch(const SwitchLinks& links, bool clickedOn) {
@@ -313,7 +309,7 @@ void OtherFeaturesWindow::flipSwitch(const SwitchLinks& links, bool clickedOn) {
   (clickedOn ? links.off : links.on)->show();
   setSlotText(DescribeFeatureSetting(links.setting).slot,
               BuildFeatureLine(links.setting, clickedOn ? kSwitchOnValue : kSwitchOffValue,
-                               quoteField_->text()));
+                               quoteField()->text()));
 }
 
 void OtherFeaturesWindow::clearLine(int slot) {
@@ -328,32 +324,12 @@ void OtherFeaturesWindow::resetFeatureValues() {
   fieldOfViewField_->setText(defaults.fieldOfView);
 }
 
-void OtherFeaturesWindow::clearFields(ValueFieldsToClear valueFields) {
+void OtherFeaturesWindow::clearAllFields(ValueFieldsToClear valueFields) {
   bobPitchField_->clear();
   if (valueFields == ValueFieldsToClear::All) {
     bobRollField_->clear();
     fieldOfViewField_->clear();
     bobUpField_->clear();
   }
-  spareField_->setText(kClearedFieldText);
-  const auto clearSlot = [this](int slot) { setSlotText(slot, QString()); };
-  clearSlot(1);
-  clearSlot(2);
-  runSpeed2_.key->clear();
-  runSpeed2_.value->clear();
-  clearSlot(3);
-  clearSlot(4);
-  runSpeed3_.key->clear();
-  runSpeed3_.value->clear();
-  for (int slot = 5; slot <= kScriptLineCount; ++slot) {
-    clearSlot(slot);
-  }
-  ShowMessage(kInformationTitle, kFieldsClearedText);
-}
-
-void OtherFeaturesWindow::setRunSpeed(int n, const RunSpeedFields& fields) {
-  const KeyFunctionLines lines =
-      BuildRunSpeedLines(n, fields.key->text(), fields.value->text(), quoteField_->text());
-  setSlotText(KeyFunctionBindSlot(n), lines.bindLine);
-  setSlotText(KeyFunctionBindSlot(n) + 1, lines.setLine);
+  EditorWindow::clearFields({});
 }

@@ -27,10 +27,6 @@ class OtherFeaturesWindow final : public EditorWindow {
     ClickableLabel* on = nullptr;
     ClickableLabel* off = nullptr;
   };
-  struct RunSpeedFields {
-    QLineEdit* key = nullptr;
-    QLineEdit* value = nullptr;
-  };
   // The "&Clear All Fields" button spares the bob roll, bob up and field of
   // view values; the "Clear All Fields" link empties them too.
   enum class ValueFieldsToClear { BobPitchOnly, All };
@@ -42,17 +38,11 @@ class OtherFeaturesWindow final : public EditorWindow {
   void flipSwitch(const SwitchLinks& links, bool clickedOn);
   void clearLine(int slot);
   void resetFeatureValues();
-  void clearFields(ValueFieldsToClear valueFields);
-  void setRunSpeed(int n, const RunSpeedFields& fields);
+  void clearAllFields(ValueFieldsToClear valueFields);
 
-  QLineEdit* quoteField_ = nullptr;
   QLineEdit* bobPitchField_ = nullptr;
   QLineEdit* bobRollField_ = nullptr;
   QLineEdit* bobUpField_ = nullptr;
   QLineEdit* fieldOfViewField_ = nullptr;
-  // Read by nothing; only clearing writes into it.
-  QLineEdit* spareField_ = nullptr;
-  RunSpeedFields runSpeed2_;
-  RunSpeedFields runSpeed3_;
   std::array<SwitchLinks, 4> switches_{};
 };

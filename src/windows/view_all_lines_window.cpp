@@ -1,21 +1,15 @@
 #include "windows/view_all_lines_window.h"
 
 #include "builders/key_function_lines.h"
-#include "platform/message.h"
 #include "script/script_document.h"
-#include "ui/clickable_label.h"
 #include "ui/control_builder.h"
 #include "ui/control_table.h"
 #include "ui/form_names.h"
-
-#include <QLineEdit>
-#include <QPushButton>
+#include "windows/editor_rows.h"
 
 namespace {
 
 using enum ControlKind;
-
-constexpr const char* kKeyFieldTip = "Enter a key to configure on your keyboard";
 
 // Slot N stands at top 120 + 240 (N - 1), across the whole window.
 constexpr ControlRow SlotLine(const char* name, int slot, int tabIndex,
@@ -31,11 +25,6 @@ constexpr ControlRow OutsideField(const char* name, const char* text, const char
                                   int width, int tabIndex, FontSpec font = kArial825) {
   return {name,  Field, text, toolTip,        7440,           top,
           width, 285,   font, kDefaultColour, kDefaultColour, tabIndex};
-}
-constexpr ControlRow OutsideButton(const char* name, const char* caption, int top, int width,
-                                   int tabIndex, ControlColour face = kDefaultColour) {
-  return {name,  Button, caption,   nullptr,        7440, top,
-          width, 375,    kArial825, kDefaultColour, face, tabIndex};
 }
 
 // The tab moves from slot 14 to slot 16; slot 15 takes the focus last of all.
@@ -99,78 +88,37 @@ constexpr ControlRow kOutsideRows[] = {
     OutsideButton("Command7", "&Set Run Speed 3", 6720, 1575, 2),
 };
 
+constexpr ControlTables kControls{kLineRows, kLinkRows, kOutsideRows};
+constexpr EditorControls kEditorControls =
+    FindEditorControls(kControls, "Text210", FirstKeyField::Text101);
+
+// "&Set Run Speed 1" to "&Set Run Speed 3".
+constexpr ButtonName kRunSpeedButtons[] = {
+    kControls.button("Command2"), kControls.button("Command5"), kControls.button("Command7")};
+
 }  // namespace
 
 ViewAllLinesWindow::ViewAllLinesWindow(Navigator& navigator)
     // The caption names the default script, whatever the path field holds.
     : EditorWindow(navigator, FormName::kViewAllLines, kDefaultScriptPath, QSize(7110, 7260),
                    WindowBorder::Fixed) {
-  const BuiltControls controls = BuildControls(*this, {kLineRows, kLinkRows, kOutsideRows});
+  const BuiltControls controls = BuildControls(*this, kControls);
+  takeEditorControls(controls, kEditorControls);
 
-  std::array<QLineEdit*, kScriptLineCount> slotFields{};
-  for (int slot = 1; slot <= kScriptLineCount; ++slot) {
-    slotFields[static_cast<std::size_t>(slot - 1)] =
-        controls.field(QStringLiteral("Text%1").arg(slot));
+  controls.onClick(kControls.button("Command9"), this, [this] { loadScript(); });
+  controls.onClick(kControls.button("Command6"), this, [this] { clearFields({}); });
+  controls.onClick(kControls.label("Label23"), this, [this] { clearFields({}); });
+  for (int n = 1; n <= 3; ++n) {
+    controls.onClick(kRunSpeedButtons[n - 1], this,
+                     [this, n] { writeKeyFunction(KeyFunctionKind::RunSpeed, n); });
   }
-  QLineEdit* pathField = controls.field(QStringLiteral("Text210"));
-  pathField->setText(kDefaultScriptPath);
-  pathField->setCursorPosition(0);
-  setScriptFields(slotFields, pathField);
+  const auto toKeyBindFunctions = [this] { switchWindow(FormName::kKeyBindFunctions); };
+  controls.onClick(kControls.button("Command4"), this, toKeyBindFunctions);
+  controls.onClick(kControls.label("Label1"), this, toKeyBindFunctions);
+  controls.onClick(kControls.label("Label2"), this,
+                   [this] { switchWindow(FormName::kOtherFeatures); });
 
-  quoteField_ = controls.field(QStringLiteral("Text100"));
-  quoteField_->setText(kQuoteText);
-  runSpeed_ = {{
-      {controls.field(QStringLiteral("Text101")), controls.field(QStringLiteral("Text102"))},
-      {controls.field(QStringLiteral("Text103")), controls.field(QStringLiteral("Text104"))},
-      {controls.field(QStringLiteral("Text105")), controls.field(QStringLiteral("Text106"))},
-  }};
-
-  connectHandlers(controls);
   // A script that cannot be read is reported and the window opens with empty
   // slots all the same.
   loadScript();
-}
-
-void ViewAllLinesWindow::connectHandlers(const BuiltControls& controls) {
-  controls.onClick("Label25", this, [this] { loadScriptWithMessage(); });
-  controls.onClick("Command9", this, [this] { loadScript(); });
-  controls.onClick("Command1", this, [this] { saveScript(); });
-  controls.onClick("Label26", this, [this] { saveScript(); });
-  controls.onClick("Command6", this, [this] { clearFields(); });
-  controls.onClick("Label23", this, [this] { clearFields(); });
-  controls.onClick("Label20", this, [this] { refreshWindow(); });
-  controls.onClick("Command2", this, [this] { setRunSpeed(1); });
-  controls.onClick("Command5", this, [this] { setRunSpeed(2); });
-  controls.onClick("Command7", this, [this] { setRunSpeed(3); });
-  controls.onClick("Command3", this, [this] { switchWindow(FormName::kMainMenu); });
-  controls.onClick("Label27", this, [this] { switchWindow(FormName::kMainMenu); });
-  controls.onClick("Command4", this, [this] { switchWindow(FormName::kKeyBindFunctions); });
-  controls.onClick("Label1", this, [this] { switchWindow(FormName::kKeyBindFunctions); });
-  controls.onClick("Label2", this, [this] { switchWindow(FormName::kOtherFeatures); });
-}
-
-void ViewAllLinesWindow::clearFields() {
-  runSpeed_[0].key->clear();
-  runSpeed_[0].value->setText(kClearedFieldText);
-  const auto clearSlot = [this](int slot) { setSlotText(slot, QString()); };
-  clearSlot(1);
-  clearSlot(2);
-  runSpeed_[1].key->clear();
-  runSpeed_[1].value->clear();
-  clearSlot(3);
-  clearSlot(4);
-  runSpeed_[2].key->clear();
-  runSpeed_[2].value->clear();
-  for (int slot = 5; slot <= kScriptLineCount; ++slot) {
-    clearSlot(slot);
-  }
-  ShowMessage(kInformationTitle, kFieldsClearedText);
-}
-
-void ViewAllLinesWindow::setRunSpeed(int n) {
-  const RunSpeedFields& fields = runSpeed_[static_cast<std::size_t>(n - 1)];
-  const KeyFunctionLines lines =
-      BuildRunSpeedLines(n, fields.key->text(), fields.value->text(), quoteField_->text());
-  setSlotText(KeyFunctionBindSlot(n), lines.bindLine);
-  setSlotText(KeyFunctionBindSlot(n) + 1, lines.setLine);
 }

@@ -1,9 +1,9 @@
-#include "support/message_recorder.h"
 #include "ui/form_window.h"
 #include "ui/navigator.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -101,16 +101,23 @@ class NavigatorTest final : public QObject {
     QCOMPARE(navigator_->currentWindow()->objectName(), target);
   }
 
-  void refreshShowsTheWindowAnewAfterTheMessage() {
-    MessageRecorder messages;
+  // The window's own word on a refresh comes while no window is on screen,
+  // after the old window went and before the new one is made.
+  void refreshShowsTheWindowAnewAfterTheWindowsWord() {
     navigator_->switchWindow(QStringLiteral("Editor"));
-    auto* editor = static_cast<PlainWindow*>(navigator_->currentWindow());
+    QPointer<PlainWindow> editor = static_cast<PlainWindow*>(navigator_->currentWindow());
     editor->field->setText(QStringLiteral("unsaved"));
-    navigator_->refreshWindow();
+    int calls = 0;
+    navigator_->refreshWindow([&] {
+      ++calls;
+      QCOMPARE(navigator_->currentWindow(), nullptr);
+      QVERIFY(!editor->isVisible());
+      QCOMPARE(PlainWindow::built.value(QStringLiteral("Editor")), 1);
+    });
     FlushDeletes();
+    QCOMPARE(calls, 1);
+    QVERIFY(editor.isNull());
     auto* renewed = static_cast<PlainWindow*>(navigator_->currentWindow());
-    QCOMPARE(messages.messages, (QList<MessageRecorder::Message>{
-                                    {QStringLiteral("Information"), QStringLiteral("Refreshed")}}));
     QCOMPARE(renewed->objectName(), QStringLiteral("Editor"));
     QCOMPARE(renewed->field->text(), QString());
     QVERIFY(renewed->isVisible());

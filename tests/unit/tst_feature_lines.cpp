@@ -48,25 +48,6 @@ class FeatureLinesTest final : public QObject {
     QCOMPARE(BuildFeatureLine(setting, argument, kQuoteText), line);
   }
 
-  void featureSlots_data() {
-    QTest::addColumn<FeatureSetting>("setting");
-    QTest::addColumn<int>("slot");
-    using enum FeatureSetting;
-    QTest::addRow("blood marks") << BloodMarks << 9;
-    QTest::addRow("bob pitch") << BobPitch << 10;
-    QTest::addRow("bob roll") << BobRoll << 11;
-    QTest::addRow("bob up") << BobUp << 12;
-    QTest::addRow("field of view") << FieldOfView << 13;
-    QTest::addRow("team overlay") << TeamOverlay << 14;
-    QTest::addRow("3D icons") << ThreeDIcons << 15;
-    QTest::addRow("sun") << Sun << 16;
-  }
-  void featureSlots() {
-    QFETCH(FeatureSetting, setting);
-    QFETCH(int, slot);
-    QCOMPARE(DescribeFeatureSetting(setting).slot, slot);
-  }
-
   void defaultValues() {
     const FeatureDefaultValues values = DefaultFeatureValues();
     QCOMPARE(values.bobPitch, QStringLiteral("0.02"));

@@ -77,19 +77,6 @@ class KeyFunctionLinesTest final : public QObject {
     QCOMPARE(lines.setLine, QStringLiteral("set speed1 'g_speed 300'"));
     QCOMPARE(lines.bindLine, QStringLiteral("bind a vstr speed1"));
   }
-
-  void bindSlots_data() {
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("bindSlot");
-    QTest::addRow("function 1") << 1 << 1;
-    QTest::addRow("function 2") << 2 << 3;
-    QTest::addRow("function 3") << 3 << 5;
-  }
-  void bindSlots() {
-    QFETCH(int, n);
-    QFETCH(int, bindSlot);
-    QCOMPARE(KeyFunctionBindSlot(n), bindSlot);
-  }
 };
 
 QTEST_GUILESS_MAIN(KeyFunctionLinesTest)

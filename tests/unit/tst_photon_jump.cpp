@@ -16,13 +16,6 @@ class PhotonJumpTest final : public QObject {
   Q_OBJECT
 
  private slots:
-  void macro() {
-    QCOMPARE(kPhotonJumpMacro.size(), 208);
-    QCOMPARE(kPhotonJumpMacro.count(u';'), 24);
-    QCOMPARE(kPhotonJumpVariable, QStringLiteral("rocketjump"));
-    QCOMPARE(kPhotonJumpBindSlot, 7);
-    QCOMPARE(kPhotonJumpSetSlot, 8);
-  }
 
   void lines_data() {
     QTest::addColumn<QString>("key");

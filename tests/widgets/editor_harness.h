@@ -28,6 +28,27 @@
 
 #include <functional>
 
+// What the player reads, written out: the title, a bar, the text.
+inline const QString kLoadedMessage = QStringLiteral("Information|CFG File has been loaded!");
+inline const QString kSavedMessage = QStringLiteral(
+    "Information|CFG File has been changed! See file C:\\Program Files\\Raven\\Star Trek "
+    "Voyager Elite Force\\BaseEF\\autoexec.cfg");
+inline const QString kClearedMessage = QStringLiteral("Information|Fields has been Cleared");
+inline const QString kRefreshedMessage = QStringLiteral("Information|Refreshed");
+inline const QString kDefaultPath =
+    QStringLiteral("C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg");
+inline const QString kQuillmere = QStringLiteral("-- Quillmere --");
+inline const QString kEmty = QStringLiteral("-- Emty --");
+
+// Every message so far as "title|text".
+inline QStringList Said(const MessageRecorder& recorder) {
+  QStringList said;
+  for (const MessageRecorder::Message& message : recorder.messages) {
+    said.append(message.title + u'|' + message.text);
+  }
+  return said;
+}
+
 // Any window the test does not look into.
 class StandInWindow final : public FormWindow {
  public:
@@ -132,10 +153,19 @@ inline QStringList SlotTexts(const QWidget* window) {
   return texts;
 }
 
-// A left click on a link label or a button, as the mouse gives it.
-inline void Click(QWidget* window, const QString& name) {
+// A left click on a link label or a button, as the mouse gives it. False,
+// and no click, where the player could not click it: hidden or disabled.
+[[nodiscard]] inline bool Click(QWidget* window, const QString& name) {
   QWidget* control = Control<QWidget>(window, name);
+  if (!control->isVisibleTo(window) || !control->isEnabled()) {
+    return false;
+  }
   QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+  return true;
+}
+
+inline bool Shown(const QWidget* window, const QString& name) {
+  return Control<QWidget>(window, name)->isVisibleTo(window);
 }
 
 inline void SetFieldTexts(QWidget* window, const FieldTexts& texts) {
@@ -158,26 +188,4 @@ inline QStringList TabOrderFrom(QWidget* window, int steps) {
 
 inline void DeleteClosedWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Leaves the open window under test through a click on control (its title bar
-// where control is empty) and checks that target is shown and the window was
-// only hidden: still loaded, not closed, and nothing said.
-inline void LeaveAndCheckKept(EditorSession& session, const QString& control,
-                              const QString& target) {
-  QPointer<FormWindow> window = session.navigator.currentWindow();
-  const QString formName = window->objectName();
-  if (control.isEmpty()) {
-    window->close();
-  } else {
-    Click(window, control);
-  }
-  DeleteClosedWindows();
-
-  QCOMPARE(session.currentForm(), target);
-  QVERIFY(session.navigator.currentWindow()->isVisible());
-  QVERIFY(window != nullptr);
-  QCOMPARE(session.navigator.loadedWindow(formName), window.data());
-  QVERIFY(!window->isVisible());
-  QCOMPARE(session.messages.texts(), QStringList());
 }

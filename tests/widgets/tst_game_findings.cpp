@@ -179,7 +179,7 @@ class TestGameFindings : public QObject {
     QFETCH(QStringList, findings);
     QFETCH(QString, toolTip);
     FormWindow* window = openKeyBindWindow();
-    Click(window, panelLink);
+    QVERIFY(Click(window, panelLink));
     QLineEdit* typedInto = Field(window, field);
     const QColor designedBackground = typedInto->palette().color(QPalette::Base);
 
@@ -210,7 +210,7 @@ class TestGameFindings : public QObject {
     QFETCH(QString, field);
     QFETCH(QString, badText);
     FormWindow* window = openKeyBindWindow();
-    Click(window, panelLink);
+    QVERIFY(Click(window, panelLink));
     QLineEdit* typedInto = Field(window, field);
     const QString fineText = typedInto->text();
     const QPalette designedPalette = typedInto->palette();
@@ -257,7 +257,7 @@ class TestGameFindings : public QObject {
 
     // Loading a fine script takes the finding off again.
     session_->folder.writeScript(FineScript());
-    Click(window, u"Label25"_s);
+    QVERIFY(Click(window, u"Label25"_s));
     QCOMPARE(session_->messages.texts(), QStringList{u"CFG File has been loaded!"_s});
     QCOMPARE(FindingsOf(Field(window, u"Text17"_s)), QStringList());
   }
@@ -266,7 +266,7 @@ class TestGameFindings : public QObject {
     FormWindow* window = openKeyBindWindow();
     TypeOver(Field(window, u"Text102"_s), u"Red;Shirt"_s);
 
-    Click(window, u"Command11"_s);
+    QVERIFY(Click(window, u"Command11"_s));
 
     QCOMPARE(FieldTextOf(window, u"Text2"_s), u"set name1 \"name Red;Shirt\""_s);
     QCOMPARE(FindingsOf(Field(window, u"Text2"_s)), QStringList{u"semicolon-in-value"_s});
@@ -299,7 +299,7 @@ class TestGameFindings : public QObject {
     }
     session_->messages.messages.clear();
 
-    Click(window, u"Label26"_s);
+    QVERIFY(Click(window, u"Label26"_s));
 
     QCOMPARE(session_->messages.texts(), messages);
     for (const MessageRecorder::Message& message : session_->messages.messages) {
@@ -325,7 +325,7 @@ class TestGameFindings : public QObject {
     QFETCH(QString, field);
     QFETCH(bool, offered);
     FormWindow* window = openKeyBindWindow();
-    Click(window, panelLink);
+    QVERIFY(Click(window, panelLink));
 
     QMenu* menu = OpenContextMenu(Field(window, field));
 
@@ -395,7 +395,7 @@ class TestGameFindings : public QObject {
 
   void promptRefusesAKeyWithoutAGameNameAndWaits() {
     FormWindow* window = openKeyBindWindow();
-    Click(window, u"Label22"_s);
+    QVERIFY(Click(window, u"Label22"_s));
     QLineEdit* keyField = Field(window, u"Text200"_s);
     QPointer<GameKeyPrompt> prompt = OpenPrompt(keyField);
     QVERIFY(prompt != nullptr);
@@ -440,20 +440,20 @@ class TestGameFindings : public QObject {
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->accessibleName(), u"RedName"_s);
 
-    Click(window, u"Label19"_s);
+    QVERIFY(Click(window, u"Label19"_s));
     QVERIFY(!preview->isVisible());
     TypeOver(Field(window, u"Text104"_s), u"^4Blue"_s);
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->accessibleName(), u"Blue"_s);
 
-    Click(window, u"Label16"_s);
+    QVERIFY(Click(window, u"Label16"_s));
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->accessibleName(), u"RedName"_s);
 
-    Click(window, u"Label22"_s);
+    QVERIFY(Click(window, u"Label22"_s));
     QVERIFY(!preview->isVisible());
 
-    Click(window, u"Label16"_s);
+    QVERIFY(Click(window, u"Label16"_s));
     TypeOver(Field(window, u"Text102"_s), u"Red"_s);
     QVERIFY(!preview->isVisible());
   }

@@ -107,15 +107,21 @@ class NavigatorTest final : public QObject {
     navigator_->switchWindow(QStringLiteral("Editor"));
     QPointer<PlainWindow> editor = static_cast<PlainWindow*>(navigator_->currentWindow());
     editor->field->setText(QStringLiteral("unsaved"));
-    int calls = 0;
+    struct Moment {
+      FormWindow* current;
+      bool oldShown;
+      int built;
+    };
+    QList<Moment> moments;
     navigator_->refreshWindow([&] {
-      ++calls;
-      QCOMPARE(navigator_->currentWindow(), nullptr);
-      QVERIFY(!editor->isVisible());
-      QCOMPARE(PlainWindow::built.value(QStringLiteral("Editor")), 1);
+      moments.append({navigator_->currentWindow(), editor->isVisible(),
+                      PlainWindow::built.value(QStringLiteral("Editor"))});
     });
     FlushDeletes();
-    QCOMPARE(calls, 1);
+    QCOMPARE(moments.size(), 1);
+    QCOMPARE(moments[0].current, nullptr);
+    QVERIFY(!moments[0].oldShown);
+    QCOMPARE(moments[0].built, 1);
     QVERIFY(editor.isNull());
     auto* renewed = static_cast<PlainWindow*>(navigator_->currentWindow());
     QCOMPARE(renewed->objectName(), QStringLiteral("Editor"));

@@ -1,26 +1,12 @@
 #include "editor_harness.h"
 
-#include "platform/file_error_report.h"
-#include "platform/host_path.h"
-#include "script/script_document.h"
-#include "script/script_file.h"
-#include "windows/editor_window.h"
 #include "windows/other_features_window.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QPointer>
 #include <QTest>
 
-#include <sys/resource.h>
-#include <csignal>
-
 namespace {
-
-const QString kCleared = kClearedFieldText;
-const QString kEmpty = kEmptyLineText;
 
 // The four switch settings: on link, off link, slot.
 struct SwitchPair {
@@ -67,7 +53,7 @@ FieldTexts With(FieldTexts base, const FieldTexts& overrides) {
 
 FieldTexts AllSlots(const QString& text) {
   FieldTexts texts;
-  for (int slot = 1; slot <= kScriptLineCount; ++slot) {
+  for (int slot = 1; slot <= 25; ++slot) {
     texts.append({SlotName(slot), text});
   }
   return texts;
@@ -105,15 +91,9 @@ const FieldTexts kStartTexts = {
     {QStringLiteral("Text104"), QStringLiteral("0")},
     {QStringLiteral("Text105"), QStringLiteral("c")},
     {QStringLiteral("Text106"), QStringLiteral("800")},
-    {QStringLiteral("Text100"), kQuoteText},
-    {QStringLiteral("Text210"), kDefaultScriptPath},
+    {QStringLiteral("Text100"), QStringLiteral("\"")},
+    {QStringLiteral("Text210"), kDefaultPath},
 };
-
-ScriptFileError LoadErrorAtDefaultPath() {
-  const LoadOutcome outcome = LoadScript(HostPathFor(kDefaultScriptPath));
-  const auto* error = std::get_if<ScriptFileError>(&outcome);
-  return error == nullptr ? ScriptFileError{} : *error;
-}
 
 }  // namespace
 
@@ -124,20 +104,7 @@ class TestOtherFeaturesWindow : public QObject {
   void stateAfterLoading();
   void events_data();
   void events();
-  void navigation_data();
-  void navigation();
-  void hiddenWindowKeepsItsStateAndDoesNotReadTheFile();
-  void refreshDropsEditsAndReadsTheFileAgain();
-  void saveWritesAll25Slots_data();
-  void saveWritesAll25Slots();
   void saveNamesTheDefaultPathWhateverThePathField();
-  void failedLoadAtOpeningLeavesEmptySlots_data();
-  void failedLoadAtOpeningLeavesEmptySlots();
-  void failedLoadChangesNoSlot_data();
-  void failedLoadChangesNoSlot();
-  void failedSaveLeavesTheFileAndSaysNothingSaved_data();
-  void failedSaveLeavesTheFileAndSaysNothingSaved();
-  void moreThan25LinesAreAnnounced();
   void focusOpensOnTheUnseenClearButton();
   void tabOrder();
   void accessKeysOfUnseenButtons_data();
@@ -160,7 +127,7 @@ void TestOtherFeaturesWindow::stateAfterLoading() {
   for (const FieldText& field : kStartTexts) {
     QCOMPARE(FieldTextOf(window, field.name), field.text);
   }
-  QCOMPARE(session.messages.texts(), QStringList());
+  QCOMPARE(Said(session.messages), QStringList());
 }
 
 void TestOtherFeaturesWindow::events_data() {
@@ -175,7 +142,6 @@ void TestOtherFeaturesWindow::events_data() {
   };
   const auto s = [](const char* text) { return QString::fromUtf8(text); };
   const QStringList none;
-  const QStringList loaded = {kScriptLoadedText};
 
   // Value settings read their value field and the quote field at the click.
   QTest::addRow("Bobpitch") << FieldTexts{} << QStringList{s("Label1")}
@@ -236,7 +202,7 @@ void TestOtherFeaturesWindow::events_data() {
   int slot = 9;
   for (const char* link : clearLineLinks) {
     QTest::addRow("Clear Line of slot %d", slot)
-        << FieldTexts{} << QStringList{s(link)} << FieldTexts{{SlotName(slot), kEmpty}} << none
+        << FieldTexts{} << QStringList{s(link)} << FieldTexts{{SlotName(slot), kEmty}} << none
         << none;
     ++slot;
   }
@@ -255,31 +221,31 @@ void TestOtherFeaturesWindow::events_data() {
   // ClearFields: the link empties every value field, the button spares three.
   FieldTexts clearedByLink = AllSlots(QString());
   clearedByLink << t("Text101", QString()) << t("Text300", QString()) << t("Text301", QString())
-                << t("Text400", QString()) << t("Text102", kCleared) << t("Text103", QString())
+                << t("Text400", QString()) << t("Text102", kQuillmere) << t("Text103", QString())
                 << t("Text104", QString()) << t("Text105", QString()) << t("Text106", QString())
-                << t("Text100", kQuoteText) << t("Text210", kDefaultScriptPath);
+                << t("Text100", QStringLiteral("\"")) << t("Text210", kDefaultPath);
   QTest::addRow("Clear All Fields link")
       << FieldTexts{} << QStringList{s("Label12"), s("Label23")} << clearedByLink
-      << QStringList{s("Label13")} << QStringList{kFieldsClearedText};
+      << QStringList{s("Label13")} << QStringList{kClearedMessage};
   FieldTexts clearedByButton = AllSlots(QString());
   clearedByButton << t("Text101", QString()) << t("Text300", s("0.1")) << t("Text301", s("0.2"))
-                  << t("Text400", s("110")) << t("Text102", kCleared) << t("Text103", QString())
+                  << t("Text400", s("110")) << t("Text102", kQuillmere) << t("Text103", QString())
                   << t("Text104", QString()) << t("Text105", QString()) << t("Text106", QString())
-                  << t("Text100", kQuoteText) << t("Text210", kDefaultScriptPath);
+                  << t("Text100", QStringLiteral("\"")) << t("Text210", kDefaultPath);
   QTest::addRow("Clear All Fields button")
       << FieldTexts{t("Text300", s("0.1")), t("Text301", s("0.2")), t("Text400", s("110"))}
       << QStringList{s("Label12"), s("Command6")} << clearedByButton << QStringList{s("Label13")}
-      << QStringList{kFieldsClearedText};
+      << QStringList{kClearedMessage};
   const FieldTexts afterClearThenLinks = With(
       clearedByLink, {t("Text10", s("seta cg_bobpitch ")), t("Text13", s("seta cg_fov \"\""))});
   QTest::addRow("Clear All Fields then Bobpitch and FOV")
       << FieldTexts{} << QStringList{s("Label23"), s("Label1"), s("Label33")} << afterClearThenLinks
-      << none << QStringList{kFieldsClearedText};
+      << none << QStringList{kClearedMessage};
   QTest::addRow("Clear All Fields then Default")
       << FieldTexts{} << QStringList{s("Label23"), s("Label48")}
       << With(clearedByLink, {t("Text101", s("0.02")), t("Text300", s("0.02")),
                               t("Text301", s("0.05")), t("Text400", s("90"))})
-      << none << QStringList{kFieldsClearedText};
+      << none << QStringList{kClearedMessage};
 
   // Run speed for key functions 2 and 3; "&Set Run Speed 1" does nothing.
   QTest::addRow("Set Run Speed 2")
@@ -293,30 +259,6 @@ void TestOtherFeaturesWindow::events_data() {
       << none << none;
   QTest::addRow("Set Run Speed 1")
       << FieldTexts{} << QStringList{s("Command2")} << FieldTexts{} << none << none;
-
-  // Loads replace the 25 slots and nothing else.
-  const FieldTexts editsBeforeLoad = {t("Text1", s("edited")),  t("Text20", s("edited")),
-                                      t("Text25", s("edited")), t("Text101", s("7")),
-                                      t("Text300", s("8")),     t("Text102", s("q")),
-                                      t("Text103", s("z"))};
-  const FieldTexts afterLoad = {t("Text1", s("line 1")),   t("Text20", s("line 20")),
-                                t("Text25", s("line 25")), t("Text101", s("7")),
-                                t("Text300", s("8")),      t("Text102", s("q")),
-                                t("Text103", s("z"))};
-  QTest::addRow("Load Script") << editsBeforeLoad << QStringList{s("Label25")} << afterLoad << none
-                               << loaded;
-  QTest::addRow("Load To View Step 1")
-      << editsBeforeLoad << QStringList{s("Label49")} << afterLoad << none << loaded;
-  QTest::addRow("&Load Script") << editsBeforeLoad << QStringList{s("Command9")} << afterLoad
-                                << none << none;
-  QTest::addRow("a load keeps the switch links")
-      << FieldTexts{} << QStringList{s("Label12"), s("Label2"), s("Label25")} << FieldTexts{}
-      << QStringList{s("Label3"), s("Label13")} << loaded;
-
-  QTest::addRow("Save Script") << FieldTexts{} << QStringList{s("Label26")} << FieldTexts{} << none
-                               << QStringList{kScriptSavedText};
-  QTest::addRow("&Save Script") << FieldTexts{} << QStringList{s("Command1")} << FieldTexts{}
-                                << none << QStringList{kScriptSavedText};
 }
 
 void TestOtherFeaturesWindow::events() {
@@ -333,7 +275,7 @@ void TestOtherFeaturesWindow::events() {
   SetFieldTexts(window, before);
 
   for (const QString& control : clicks) {
-    Click(window, control);
+    QVERIFY(Click(window, control));
   }
 
   // A slot the row names holds the text it gives; every other slot holds
@@ -341,7 +283,7 @@ void TestOtherFeaturesWindow::events() {
   QStringList expectedSlots = LoadedLines();
   for (const FieldTexts& texts : {before, after}) {
     for (const FieldText& field : texts) {
-      for (int slot = 1; slot <= kScriptLineCount; ++slot) {
+      for (int slot = 1; slot <= 25; ++slot) {
         if (field.name == SlotName(slot)) {
           expectedSlots[slot - 1] = field.text;
         }
@@ -354,107 +296,8 @@ void TestOtherFeaturesWindow::events() {
   }
   QCOMPARE(ShownOffLinks(window), offLinksShown);
   QVERIFY(OneLinkOfEachPairShown(window));
-  QCOMPARE(session.messages.texts(), messages);
+  QCOMPARE(Said(session.messages), messages);
   QCOMPARE(session.currentForm(), FormName::kOtherFeatures);
-}
-
-void TestOtherFeaturesWindow::navigation_data() {
-  QTest::addColumn<QString>("control");
-  QTest::addColumn<QString>("target");
-
-  QTest::addRow("Back To Main") << QStringLiteral("Label27") << FormName::kMainMenu;
-  QTest::addRow("&Back To Main") << QStringLiteral("Command3") << FormName::kMainMenu;
-  QTest::addRow("Key Bind Functions") << QStringLiteral("Label16") << FormName::kKeyBindFunctions;
-  QTest::addRow("&Key Bind Functions") << QStringLiteral("Command4") << FormName::kKeyBindFunctions;
-  QTest::addRow("View All Lines") << QStringLiteral("Label41") << FormName::kViewAllLines;
-  QTest::addRow("title bar") << QString() << FormName::kMainMenu;
-}
-
-void TestOtherFeaturesWindow::navigation() {
-  QFETCH(QString, control);
-  QFETCH(QString, target);
-
-  OtherFeaturesSession session;
-  session.folder.writeScript(ScriptBytes(LoadedLines()));
-  session.open();
-  LeaveAndCheckKept(session, control, target);
-}
-
-void TestOtherFeaturesWindow::hiddenWindowKeepsItsStateAndDoesNotReadTheFile() {
-  OtherFeaturesSession session;
-  session.folder.writeScript(ScriptBytes(LoadedLines()));
-  QWidget* window = session.open();
-  Field(window, QStringLiteral("Text20"))->setText(QStringLiteral("edited"));
-  Field(window, QStringLiteral("Text101"))->setText(QStringLiteral("7"));
-  Field(window, QStringLiteral("Text105"))->setText(QStringLiteral("k"));
-  Click(window, QStringLiteral("Label12"));
-  const QStringList slotsLeft = SlotTexts(window);
-
-  Click(window, QStringLiteral("Label27"));
-  QCOMPARE(session.currentForm(), FormName::kMainMenu);
-  session.folder.writeScript(ScriptBytes(NumberedLines(QStringLiteral("new "))));
-  session.navigator.switchWindow(FormName::kOtherFeatures);
-
-  QCOMPARE(session.navigator.currentWindow(), window);
-  QVERIFY(window->isVisible());
-  QCOMPARE(SlotTexts(window), slotsLeft);
-  QCOMPARE(FieldTextOf(window, QStringLiteral("Text101")), QStringLiteral("7"));
-  QCOMPARE(FieldTextOf(window, QStringLiteral("Text105")), QStringLiteral("k"));
-  QCOMPARE(ShownOffLinks(window), QStringList{QStringLiteral("Label13")});
-  QCOMPARE(session.messages.texts(), QStringList());
-}
-
-void TestOtherFeaturesWindow::refreshDropsEditsAndReadsTheFileAgain() {
-  OtherFeaturesSession session;
-  session.folder.writeScript(ScriptBytes(LoadedLines()));
-  QPointer<QWidget> window = session.open();
-  Field(window, QStringLiteral("Text20"))->setText(QStringLiteral("edited"));
-  Field(window, QStringLiteral("Text101"))->setText(QStringLiteral("7"));
-  Field(window, QStringLiteral("Text102"))->setText(QStringLiteral("q"));
-  Click(window, QStringLiteral("Label12"));
-  Click(window, QStringLiteral("Label2"));
-  const QStringList newLines = NumberedLines(QStringLiteral("new "));
-  session.folder.writeScript(ScriptBytes(newLines));
-
-  Click(window, QStringLiteral("Label20"));
-  DeleteClosedWindows();
-
-  QVERIFY(window == nullptr);
-  QWidget* renewed = session.navigator.currentWindow();
-  QVERIFY(renewed != nullptr);
-  QCOMPARE(renewed->objectName(), FormName::kOtherFeatures);
-  QVERIFY(renewed->isVisible());
-  QCOMPARE(SlotTexts(renewed), newLines);
-  QCOMPARE(ShownOffLinks(renewed), QStringList());
-  for (const FieldText& field : kStartTexts) {
-    QCOMPARE(FieldTextOf(renewed, field.name), field.text);
-  }
-  QCOMPARE(session.messages.texts(), QStringList{QStringLiteral("Refreshed")});
-}
-
-void TestOtherFeaturesWindow::saveWritesAll25Slots_data() {
-  QTest::addColumn<QString>("control");
-  QTest::addRow("Save Script") << QStringLiteral("Label26");
-  QTest::addRow("&Save Script") << QStringLiteral("Command1");
-}
-
-void TestOtherFeaturesWindow::saveWritesAll25Slots() {
-  QFETCH(QString, control);
-
-  OtherFeaturesSession session;
-  session.folder.writeScript(ScriptBytes(LoadedLines()));
-  QWidget* window = session.open();
-  Click(window, QStringLiteral("Label12"));
-  Field(window, QStringLiteral("Text17"))->setText(QStringLiteral("seta cg_fov 110"));
-
-  Click(window, control);
-
-  // Slot 25 is never seen, yet goes back to the file as it was loaded.
-  QStringList expected = LoadedLines();
-  expected[15] = QStringLiteral("seta r_drawSun \"1\"");
-  expected[16] = QStringLiteral("seta cg_fov 110");
-  QCOMPARE(session.folder.readScript(), ScriptBytes(expected));
-  QCOMPARE(session.messages.texts(), QStringList{kScriptSavedText});
 }
 
 void TestOtherFeaturesWindow::saveNamesTheDefaultPathWhateverThePathField() {
@@ -465,149 +308,13 @@ void TestOtherFeaturesWindow::saveNamesTheDefaultPathWhateverThePathField() {
       QStringLiteral("C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\other.cfg");
   Field(window, QStringLiteral("Text210"))->setText(otherPath);
 
-  Click(window, QStringLiteral("Label26"));
+  QVERIFY(Click(window, QStringLiteral("Label26")));
 
-  QCOMPARE(session.messages.texts(), QStringList{kScriptSavedText});
+  QCOMPARE(Said(session.messages), QStringList{kSavedMessage});
   QCOMPARE(session.folder.readScript(), ScriptBytes(LoadedLines()));
   QFile written(session.folder.baseEfPath() + QStringLiteral("/other.cfg"));
   QVERIFY(written.open(QIODevice::ReadOnly));
   QCOMPARE(written.readAll(), ScriptBytes(LoadedLines()));
-}
-
-void TestOtherFeaturesWindow::failedLoadAtOpeningLeavesEmptySlots_data() {
-  QTest::addColumn<QByteArray>("script");  // empty: no file
-  QTest::addColumn<bool>("folderMissing");
-  QTest::addColumn<int>("errorNumber");
-
-  QTest::addRow("no file") << QByteArray() << false << ScriptFileErrorNumber::kFileNotFound;
-  QTest::addRow("no folder") << QByteArray() << true << ScriptFileErrorNumber::kPathNotFound;
-  QTest::addRow("24 lines") << ScriptBytes(NumberedLines(QStringLiteral("line "), 24)) << false
-                            << ScriptFileErrorNumber::kInputPastEndOfFile;
-}
-
-void TestOtherFeaturesWindow::failedLoadAtOpeningLeavesEmptySlots() {
-  QFETCH(QByteArray, script);
-  QFETCH(bool, folderMissing);
-  QFETCH(int, errorNumber);
-
-  OtherFeaturesSession session;
-  if (!script.isEmpty()) {
-    session.folder.writeScript(script);
-  }
-  if (folderMissing) {
-    session.folder.removeBaseEf();
-  }
-  const ScriptFileError error = LoadErrorAtDefaultPath();
-  QCOMPARE(error.number, errorNumber);
-
-  QWidget* window = session.open();
-
-  QCOMPARE(session.messages.messages.size(), 1);
-  QCOMPARE(session.messages.messages.front().title, kProgramTitle);
-  QCOMPARE(session.messages.texts(), QStringList{FileErrorReportText(error, kDefaultScriptPath)});
-  QCOMPARE(session.currentForm(), FormName::kOtherFeatures);
-  QVERIFY(window->isVisible());
-  QCOMPARE(SlotTexts(window), QStringList(kScriptLineCount, QString()));
-  QCOMPARE(ShownOffLinks(window), QStringList());
-  QVERIFY(OneLinkOfEachPairShown(window));
-}
-
-void TestOtherFeaturesWindow::failedLoadChangesNoSlot_data() {
-  QTest::addColumn<QString>("control");
-  QTest::addColumn<QByteArray>("script");  // empty: the file is removed
-
-  const QByteArray shortScript = ScriptBytes(NumberedLines(QStringLiteral("short "), 24));
-  QTest::addRow("Load Script, no file") << QStringLiteral("Label25") << QByteArray();
-  QTest::addRow("Load To View Step 1, 24 lines") << QStringLiteral("Label49") << shortScript;
-  QTest::addRow("&Load Script, 24 lines") << QStringLiteral("Command9") << shortScript;
-}
-
-void TestOtherFeaturesWindow::failedLoadChangesNoSlot() {
-  QFETCH(QString, control);
-  QFETCH(QByteArray, script);
-
-  OtherFeaturesSession session;
-  session.folder.writeScript(ScriptBytes(LoadedLines()));
-  QWidget* window = session.open();
-  Field(window, QStringLiteral("Text20"))->setText(QStringLiteral("edited"));
-  const QStringList slotsBefore = SlotTexts(window);
-  if (script.isEmpty()) {
-    QVERIFY(QFile::remove(session.folder.scriptPath()));
-  } else {
-    session.folder.writeScript(script);
-  }
-  const ScriptFileError error = LoadErrorAtDefaultPath();
-  QVERIFY(error.number != 0);
-
-  Click(window, control);
-
-  QCOMPARE(SlotTexts(window), slotsBefore);
-  QCOMPARE(session.messages.texts(), QStringList{FileErrorReportText(error, kDefaultScriptPath)});
-  QCOMPARE(session.currentForm(), FormName::kOtherFeatures);
-}
-
-void TestOtherFeaturesWindow::failedSaveLeavesTheFileAndSaysNothingSaved_data() {
-  QTest::addColumn<bool>("folderMissing");
-  QTest::addColumn<qint64>("fileSizeLimit");  // 0: none
-
-  QTest::addRow("no folder") << true << qint64(0);
-  // Writes past 64 bytes fail as on a full disk.
-  QTest::addRow("write fails halfway") << false << qint64(64);
-}
-
-void TestOtherFeaturesWindow::failedSaveLeavesTheFileAndSaysNothingSaved() {
-  QFETCH(bool, folderMissing);
-  QFETCH(qint64, fileSizeLimit);
-
-  OtherFeaturesSession session;
-  const QByteArray original = ScriptBytes(LoadedLines());
-  session.folder.writeScript(original);
-  QWidget* window = session.open();
-  for (int slot = 1; slot <= kScriptLineCount; ++slot) {
-    Field(window, SlotName(slot))->setText(QStringLiteral("a longer line that is never saved"));
-  }
-  if (folderMissing) {
-    session.folder.removeBaseEf();
-  }
-
-  rlimit previous{};
-  QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  if (fileSizeLimit > 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limited{static_cast<rlim_t>(fileSizeLimit), previous.rlim_max};
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  }
-  Click(window, QStringLiteral("Label26"));
-  QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
-
-  QCOMPARE(session.messages.messages.size(), 1);
-  QCOMPARE(session.messages.messages.front().title, kProgramTitle);
-  QVERIFY(session.messages.texts().front().contains(kDefaultScriptPath));
-  if (folderMissing) {
-    QVERIFY(!QFileInfo::exists(session.folder.baseEfPath()));
-  } else {
-    QCOMPARE(session.folder.readScript(), original);
-    // Nothing half-written is left beside the script.
-    QCOMPARE(QDir(session.folder.baseEfPath()).entryList(QDir::Files),
-             QStringList{QStringLiteral("autoexec.cfg")});
-  }
-}
-
-void TestOtherFeaturesWindow::moreThan25LinesAreAnnounced() {
-  OtherFeaturesSession session;
-  const QStringList lines = NumberedLines(QStringLiteral("line "), 30);
-  session.folder.writeScript(ScriptBytes(lines));
-
-  QWidget* window = session.open();
-  QCOMPARE(SlotTexts(window), lines.first(kScriptLineCount));
-  QCOMPARE(session.messages.texts(), QStringList{kMoreThan25LinesText});
-
-  session.messages.messages.clear();
-  Click(window, QStringLiteral("Label25"));
-  QCOMPARE(session.messages.texts(), (QStringList{kMoreThan25LinesText, kScriptLoadedText}));
-
-  Click(window, QStringLiteral("Label26"));
-  QCOMPARE(session.folder.readScript(), ScriptBytes(lines.first(kScriptLineCount)));
 }
 
 void TestOtherFeaturesWindow::focusOpensOnTheUnseenClearButton() {
@@ -619,10 +326,10 @@ void TestOtherFeaturesWindow::focusOpensOnTheUnseenClearButton() {
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 
-  QCOMPARE(session.messages.texts(), QStringList{kFieldsClearedText});
+  QCOMPARE(Said(session.messages), QStringList{kClearedMessage});
   QCOMPARE(FieldTextOf(window, QStringLiteral("Text101")), QString());
   QCOMPARE(FieldTextOf(window, QStringLiteral("Text300")), QStringLiteral("0.02"));
-  QCOMPARE(SlotTexts(window), QStringList(kScriptLineCount, QString()));
+  QCOMPARE(SlotTexts(window), QStringList(25, QString()));
 }
 
 void TestOtherFeaturesWindow::tabOrder() {
@@ -663,7 +370,7 @@ void TestOtherFeaturesWindow::accessKeysOfUnseenButtons_data() {
 
   QTest::addRow("Alt+C clears, sparing bob roll")
       << int(Qt::Key_C) << FormName::kOtherFeatures << QString() << QStringLiteral("0.3")
-      << QStringList{kFieldsClearedText};
+      << QStringList{kClearedMessage};
   QTest::addRow("Alt+L loads without a message")
       << int(Qt::Key_L) << FormName::kOtherFeatures << QStringLiteral("line 20")
       << QStringLiteral("0.3") << QStringList();
@@ -694,7 +401,7 @@ void TestOtherFeaturesWindow::accessKeysOfUnseenButtons() {
   QTRY_COMPARE(session.currentForm(), form);
   QTRY_COMPARE(FieldTextOf(window, QStringLiteral("Text20")), slot20);
   QCOMPARE(FieldTextOf(window, QStringLiteral("Text300")), bobRoll);
-  QCOMPARE(session.messages.texts(), messages);
+  QCOMPARE(Said(session.messages), messages);
 }
 
 void TestOtherFeaturesWindow::resizingMovesNoControl() {

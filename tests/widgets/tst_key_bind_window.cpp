@@ -20,10 +20,6 @@ const QString kPhotonJumpSetLine =
     "cl_pitchspeed 140;wait;wait;wait;-lookdown;wait;wait;-attack;-moveup;cl_pitchspeed 1000;"
     "wait;wait;+lookup;cl_pitchspeed 3000;wait;wait;wait;-lookup\""_s;
 
-const QString kHelpSentence =
-    u"Press one of the key functions to bind key(s) to specific commands, You can also add your "
-    "codes into the lines."_s;
-
 // Lines the player might have, one a slot, each telling its slot.
 QStringList FileLines(const QString& stem = u"seta zv_line"_s) {
   QStringList lines;
@@ -437,14 +433,11 @@ class KeyBindWindowTest final : public QObject {
     KeyBindWindow* window = openWindow();
     QVERIFY(Click(window, u"Label40"_s));
     QVERIFY(Click(window, u"Label39"_s));
-    QCOMPARE(session_->messages.messages.size(), 2);
-    QCOMPARE(session_->messages.messages[0].title, u"About"_s);
-    QCOMPARE(session_->messages.messages[1].title, u"Help"_s);
-    const QString credit = session_->messages.messages[0].text;
-    QVERIFY(credit.contains(u"Quillmere"_s));
-    QVERIFY(credit.contains(u"2003"_s));
-    QVERIFY(!credit.contains(u'\n'));
-    QCOMPARE(session_->messages.messages[1].text, kHelpSentence + u' ' + credit);
+    QCOMPARE(Said(session_->messages),
+             (QStringList{u"About|Elite Force Zorvandel 1.0 made by Quillmere, Brackenford 2003"_s,
+                          u"Help|Press one of the key functions to bind key(s) to specific "
+                          "commands, You can also add your codes into the lines. Elite Force "
+                          "Zorvandel 1.0 made by Quillmere, Brackenford 2003"_s}));
   }
 
   // The buttons beyond the right edge answer to Alt and their letter.

@@ -3,6 +3,7 @@
 #include "ui/clickable_label.h"
 #include "ui/design_font.h"
 #include "ui/shared_icon.h"
+#include "ui/single_line_validator.h"
 #include "ui/twips.h"
 
 #include <QFont>
@@ -67,6 +68,7 @@ QWidget* MakeWidget(const ControlRow& row, QWidget* parent) {
       // The font first: every text set lays itself out again in the field's font.
       ApplyFont(*field, row.font);
       AllowAnyTextLength(*field);
+      field->setValidator(SingleLineValidator::shared());
       field->setText(Text(row.text));
       field->setCursorPosition(0);
       ApplyColour(*field, QPalette::Base, row.background);

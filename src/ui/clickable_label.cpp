@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setAttribute(Qt::WA_Hover);
@@ -10,11 +12,20 @@ ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
   event->accept();
+  inDoubleClick_ = false;
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+  if (event->button() != Qt::LeftButton) {
+    return;
+  }
+  // The second press of a double click arrives as the double click itself;
+  // its release is no click of its own.
+  if (std::exchange(inDoubleClick_, false)) {
+    return;
+  }
+  if (rect().contains(event->position().toPoint())) {
     emit clicked();
   }
 }
@@ -22,6 +33,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() == Qt::LeftButton) {
+    inDoubleClick_ = true;
     emit doubleClicked();
   }
 }

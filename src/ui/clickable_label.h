@@ -3,6 +3,8 @@
 #include <QLabel>
 
 // A label that acts as a link: clicked() on a left-button release inside it.
+// A double click is one click and then doubleClicked(): its second press and
+// release click nothing.
 class ClickableLabel final : public QLabel {
   Q_OBJECT
 
@@ -20,4 +22,7 @@ class ClickableLabel final : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
+
+ private:
+  bool inDoubleClick_ = false;
 };

@@ -66,6 +66,9 @@ ExitWindow::ExitWindow(Navigator& navigator)
   setFont(DesignFont(kArial975Bold, font()));
 
   const BuiltControls controls = BuildControls(*this, {kSeenControls, kOutsideControls});
+  // "Visit Vantrel" and the "Button Based" frame share their top left corner;
+  // the button stays above the frame so that it takes the clicks it shows.
+  controls.button(QStringLiteral("Command2"))->raise();
   handleLabel_ = controls.label(QStringLiteral("Label1"));
   handleLabel_->setCursor(Qt::UpArrowCursor);
   textBasedFrame_ = controls.frame(QStringLiteral("Frame2"));

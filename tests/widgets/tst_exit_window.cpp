@@ -1,8 +1,8 @@
 #include "shell_harness.h"
+#include "support/fake_link_opener.h"
 #include "ui/credits.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -10,33 +10,6 @@
 #include <QUrl>
 
 namespace {
-
-// Takes the addresses the desktop's open service is asked to open.
-class OpenService final : public QObject {
-  Q_OBJECT
-
- public:
-  OpenService() {
-    for (const QString& scheme : kSchemes) {
-      QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-  }
-  ~OpenService() override {
-    for (const QString& scheme : kSchemes) {
-      QDesktopServices::unsetUrlHandler(scheme);
-    }
-  }
-  Q_DISABLE_COPY_MOVE(OpenService)
-
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& address) { opened.append(address); }
-
- private:
-  static inline const QString kSchemes[] = {QStringLiteral("mailto"), QStringLiteral("http"),
-                                            QStringLiteral("https")};
-};
 
 QColor TextColour(const QWidget* widget) {
   return widget->palette().color(QPalette::WindowText);
@@ -133,7 +106,7 @@ class ExitWindowTest final : public QObject {
   // Focus opens on the unseen "Mail The Author"; Enter mails the second author.
   void focusOpensOnMailTheAuthor() {
     ShellSession session;
-    OpenService service;
+    FakeLinkOpener opener;
     FormWindow* exit = session.open(FormName::kExitWindow);
     QVERIFY(QTest::qWaitForWindowActive(exit));
     QCOMPARE(exit->focusWidget()->objectName(), QStringLiteral("Command1"));
@@ -142,8 +115,8 @@ class ExitWindowTest final : public QObject {
     QTest::keyClick(exit->focusWidget(), Qt::Key_Tab);
     QCOMPARE(exit->focusWidget()->objectName(), QStringLiteral("Command1"));
     QTest::keyClick(exit->focusWidget(), Qt::Key_Enter);
-    QCOMPARE(service.opened.size(), 1);
-    QCOMPARE(service.opened.first().scheme(), QStringLiteral("mailto"));
+    QTRY_COMPARE(opener.calls(),
+                 QList<QByteArrayList>{{"mailto:Vantrel%20%3Cvantrel@vantrel.example%3E"}});
   }
 
   void links_data() {
@@ -165,16 +138,18 @@ class ExitWindowTest final : public QObject {
     QTest::addRow("Label1") << QStringLiteral("Label1")
                             << QByteArray("https://www.vantrel.example/");
   }
-  // Each link hands its address to the desktop's open service; the window stays.
+  // Each link hands its address, as its one argument, to the desktop's
+  // opener; the window stays.
   void links() {
     QFETCH(QString, control);
     QFETCH(QByteArray, address);
     ShellSession session;
-    OpenService service;
+    FakeLinkOpener opener;
     FormWindow* exit = session.open(FormName::kExitWindow);
     Click(exit, control);
-    QCOMPARE(service.opened.size(), 1);
-    QCOMPARE(service.opened.first().toEncoded(), address);
+    QTRY_COMPARE(opener.calls(), QList<QByteArrayList>{{address}});
+    // Long enough for the opener's end to have been seen.
+    QTest::qWait(300);
     QVERIFY(session.messages.messages.isEmpty());
     QCOMPARE(session.navigator.currentWindow(), exit);
     QVERIFY(exit->isVisible());
@@ -184,18 +159,68 @@ class ExitWindowTest final : public QObject {
   // the window stays for the player's answer.
   void linkThatCannotOpen_data() { links_data(); }
   void linkThatCannotOpen() {
-    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
-      QSKIP("Only the offscreen platform refuses every address");
-    }
     QFETCH(QString, control);
     ShellSession session;
+    FakeLinkOpener opener(3);
     FormWindow* exit = session.open(FormName::kExitWindow);
     Click(exit, control);
     const QList<MessageRecorder::Message> expected = {
         {QStringLiteral("Elite Force Zorvandel 1.0"), QStringLiteral("Error occured")}};
-    QCOMPARE(session.messages.messages, expected);
+    QTRY_COMPARE(session.messages.messages, expected);
+    QCOMPARE(opener.calls().size(), 1);
     QCOMPARE(session.navigator.currentWindow(), exit);
     QVERIFY(exit->isVisible());
+  }
+
+  // Whatever keeps the opener from handing the address on is reported once.
+  void openerFailures_data() {
+    QTest::addColumn<std::optional<int>>("exitStatus");
+    QTest::addRow("no opener") << std::optional<int>();
+    QTest::addRow("no program for the address") << std::optional<int>(3);
+    QTest::addRow("any other failure") << std::optional<int>(1);
+    QTest::addRow("opener killed") << std::optional<int>(FakeLinkOpener::kKilled);
+  }
+  void openerFailures() {
+    QFETCH(std::optional<int>, exitStatus);
+    ShellSession session;
+    FakeLinkOpener opener(exitStatus);
+    FormWindow* exit = session.open(FormName::kExitWindow);
+    Click(exit, QStringLiteral("Label200"));
+    const QList<MessageRecorder::Message> expected = {
+        {QStringLiteral("Elite Force Zorvandel 1.0"), QStringLiteral("Error occured")}};
+    QTRY_COMPARE(session.messages.messages, expected);
+    QTest::qWait(300);
+    QCOMPARE(session.messages.messages, expected);
+    QVERIFY(exit->isVisible());
+  }
+
+  // The window answers while the opener runs; its failure comes when it ends.
+  void windowAnswersWhileTheOpenerRuns() {
+    ShellSession session;
+    FakeLinkOpener opener(3, 1);
+    FormWindow* exit = session.open(FormName::kExitWindow);
+    Click(exit, QStringLiteral("Label200"));
+    Click(exit, QStringLiteral("Label202"));
+    QCOMPARE(session.messages.messages.size(), 1);
+    QCOMPARE(session.messages.messages.first().title, QStringLiteral("About"));
+    QTRY_COMPARE_WITH_TIMEOUT(session.messages.messages.size(), 2, 5000);
+    const MessageRecorder::Message error = {QStringLiteral("Elite Force Zorvandel 1.0"),
+                                            QStringLiteral("Error occured")};
+    QCOMPARE(session.messages.messages.last(), error);
+  }
+
+  // "Visit Vantrel" lies on the "Button Based" frame; once the window is
+  // widened to show it, a click on it opens its link.
+  void visitButtonTakesClicksOverTheFrame() {
+    ShellSession session;
+    FakeLinkOpener opener;
+    FormWindow* exit = session.open(FormName::kExitWindow);
+    exit->resize(700, exit->height());
+    QVERIFY(QTest::qWaitForWindowExposed(exit));
+    const QPoint centre = Control(exit, QStringLiteral("Command2"))->geometry().center();
+    QTest::mouseClick(exit->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_COMPARE(opener.calls(),
+                 QList<QByteArrayList>{{"https://www.effiles-depot.example/file.index"}});
   }
 
   void mapsHeadingOpensTheAboutMessage() {

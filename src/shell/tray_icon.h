@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QSystemTrayIcon>
 
@@ -25,15 +26,24 @@ class TrayIcon final : public QObject {
   bool isShown() const;
 
  public slots:
-  // A left or right click on the icon asks for the main menu; hovering, the
-  // middle button and the second half of a double click do nothing.
+  // Releasing the left or the right button over the icon asks for the main
+  // menu; holding it down, hovering, the middle button and the second half of
+  // a double click do nothing.
   void handleActivation(QSystemTrayIcon::ActivationReason reason);
 
  signals:
   void restoreRequested();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void restoreOnRelease(Qt::MouseButton button);
+  bool isOverIcon(QPoint globalPoint) const;
+  void restoreSoon();
   void restore();
 
   QSystemTrayIcon* icon_;
+  // The button pressed on the icon, while the program waits for its release.
+  Qt::MouseButton heldButton_ = Qt::NoButton;
 };

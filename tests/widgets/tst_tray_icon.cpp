@@ -25,18 +25,19 @@ class TrayIconTest final : public QObject {
  private slots:
   void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-  // The tip is a 50-character credit framed by "- " and " -".
-  void tipIsTheCredit() {
-    QCOMPARE(kTrayTipText.size(), 50);
-    QVERIFY(kTrayTipText.startsWith(QStringLiteral("- ")));
-    QVERIFY(kTrayTipText.endsWith(QStringLiteral(" -")));
-    for (const char* part : {"Quillmere", "2003"}) {
-      QVERIFY2(kTrayTipText.contains(QString::fromUtf8(part)), part);
-    }
+  // The icon is the program's window icon, with the credit as its tip.
+  void iconCarriesTheWindowIconAndTheCredit() {
+    ShellSession session;
+    FormWindow* menu = session.navigator.currentWindow();
+    const auto* icon = menu->findChild<QSystemTrayIcon*>();
+    QVERIFY(icon != nullptr);
+    QCOMPARE(icon->toolTip(), QStringLiteral("- Zorvandel 1.0 by Quillmere in Brackenford 2003 -"));
+    QCOMPARE(icon->icon().cacheKey(), menu->windowIcon().cacheKey());
   }
 
-  // A left or a right click asks for the main menu; nothing else does. The
-  // icon goes only after the platform's handler has returned.
+  // Where the platform reports a click once the button is up, a left or a
+  // right click asks for the main menu; nothing else does. The icon goes only
+  // after the platform's handler has returned.
   void activationReasons_data() {
     QTest::addColumn<QList<int>>("reasons");
     QTest::addColumn<int>("restores");
@@ -71,6 +72,53 @@ class TrayIconTest final : public QObject {
     QCOMPARE(restoreRequests.size(), 0);
     QVERIFY(tray->isShown());
     QCoreApplication::processEvents();
+    QCOMPARE(restoreRequests.size(), restores);
+    QCOMPARE(tray->isShown(), restores == 0);
+  }
+
+  // Where the platform reports the press (X11), the main menu comes back on
+  // the release of that button, not while it is held.
+  void restoresOnTheReleaseOfTheHeldButton_data() {
+    QTest::addColumn<Qt::MouseButton>("held");
+    QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+    QTest::addColumn<Qt::MouseButton>("released");
+    QTest::addColumn<int>("restores");
+    QTest::addRow("left") << Qt::LeftButton << QSystemTrayIcon::Trigger << Qt::LeftButton << 1;
+    QTest::addRow("right") << Qt::RightButton << QSystemTrayIcon::Context << Qt::RightButton << 1;
+    QTest::addRow("left held, another button released")
+        << Qt::LeftButton << QSystemTrayIcon::Trigger << Qt::MiddleButton << 1;
+    QTest::addRow("middle") << Qt::MiddleButton << QSystemTrayIcon::MiddleClick << Qt::MiddleButton
+                            << 0;
+  }
+  void restoresOnTheReleaseOfTheHeldButton() {
+    QFETCH(Qt::MouseButton, held);
+    QFETCH(QSystemTrayIcon::ActivationReason, reason);
+    QFETCH(Qt::MouseButton, released);
+    QFETCH(int, restores);
+    QObject owner;
+    auto* tray = new TrayIcon(&owner);
+    QSignalSpy restoreRequests(tray, &TrayIcon::restoreRequested);
+    tray->show();
+    // Stands in for the icon's window, which gets the press and the release.
+    QWidget iconWindow;
+    iconWindow.resize(24, 24);
+    iconWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&iconWindow));
+    const QPoint centre(12, 12);
+    QTest::mousePress(iconWindow.windowHandle(), held, Qt::NoModifier, centre);
+    tray->handleActivation(reason);
+    QTest::qWait(50);
+    QCOMPARE(restoreRequests.size(), 0);
+    QVERIFY(tray->isShown());
+    if (released != held) {
+      QTest::mousePress(iconWindow.windowHandle(), released, Qt::NoModifier, centre);
+      QTest::mouseRelease(iconWindow.windowHandle(), released, Qt::NoModifier, centre);
+      QTest::qWait(50);
+      QCOMPARE(restoreRequests.size(), 0);
+    }
+    QTest::mouseRelease(iconWindow.windowHandle(), held, Qt::NoModifier, centre);
+    QTRY_COMPARE(restoreRequests.size(), restores);
+    QTest::qWait(50);
     QCOMPARE(restoreRequests.size(), restores);
     QCOMPARE(tray->isShown(), restores == 0);
   }
@@ -126,7 +174,8 @@ class TrayIconTest final : public QObject {
     QCOMPARE(icons.size(), 1);
     QVERIFY(icons.first()->isVisible());
     QCOMPARE(icons.first()->icon().cacheKey(), ProgramIcon().cacheKey());
-    QCOMPARE(icons.first()->toolTip(), kTrayTipText);
+    QCOMPARE(icons.first()->toolTip(),
+             QStringLiteral("- Zorvandel 1.0 by Quillmere in Brackenford 2003 -"));
 
     // Minimize, restore, minimize: still exactly one icon.
     emit icons.first()->activated(QSystemTrayIcon::Trigger);

@@ -39,7 +39,7 @@ REQUIRED_TOOLS = ("Xvfb", "xdotool", "xprop", "xclip")
 # separated by NUL characters.
 RECORDER = """#!/bin/sh
 { printf '%s' "$PWD"; for a in "$@"; do printf '\\0%s' "$a"; done; printf '\\n'; } >> '{log}'
-exit 0
+exit {status}
 """
 
 
@@ -146,10 +146,17 @@ class Desktop:
             os.makedirs(folder, exist_ok=True)
         os.makedirs(self.runtime, mode=0o700, exist_ok=True)
         for command in ("xdg-open", "wine"):
-            path = os.path.join(self.bin, command)
-            with open(path, "w", encoding="utf-8") as script:
-                script.write(RECORDER.replace("{log}", self._record_path(command)))
-            os.chmod(path, 0o755)
+            self.set_exit_status(command, 0)
+
+    def set_exit_status(self, command, status):
+        """Makes the fake command end with status from its next call on; it
+        still records the call."""
+        path = os.path.join(self.bin, command)
+        with open(path + ".new", "w", encoding="utf-8") as script:
+            script.write(RECORDER.replace("{log}", self._record_path(command))
+                         .replace("{status}", str(status)))
+        os.chmod(path + ".new", 0o755)
+        os.replace(path + ".new", path)
 
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
@@ -391,6 +398,23 @@ class Desktop:
         self.helpers.remove(holder)
         return text
 
+    def paste_into_field(self, window, rect, text):
+        """Puts text in the clipboard, then clicks a field, selects all of it
+        and pastes over it with Ctrl+V."""
+        holder = subprocess.Popen(
+            ["xclip", "-quiet", "-selection", "clipboard", "-i"], env=self.env(),
+            stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.helpers.append(holder)
+        holder.stdin.write(text.encode())
+        holder.stdin.close()
+        try:
+            wait_until(lambda: self._clipboard() == text, 5.0, "the clipboard to hold the text")
+            self.click(window, *rect)
+            self.key(window, "ctrl+a", "ctrl+v")
+        finally:
+            _end(holder)
+            self.helpers.remove(holder)
+
     def _clipboard(self):
         try:
             completed = subprocess.run(
@@ -440,6 +464,19 @@ class Desktop:
         self.click_at(x + w // 2, y + h // 2, button)
 
     # ----- pictures ---------------------------------------------------------
+
+    def pixels(self, window, left, top, width, height):
+        """The (red, green, blue) pixels of a control's designed place in
+        twips, as the window shows it now, row by row."""
+        x, y, w, h = twips_rect(left, top, width, height)
+        completed = subprocess.run(
+            ["import", "-window", str(window), "-crop", "%dx%d+%d+%d" % (w, h, x, y),
+             "+repage", "-depth", "8", "rgb:-"],
+            env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+        if completed.returncode != 0:
+            raise DesktopError("import failed: " + completed.stderr.decode())
+        data = completed.stdout
+        return [tuple(data[i:i + 3]) for i in range(0, len(data) - 2, 3)]
 
     def screenshot(self, window, path):
         self.run("import", "-window", str(window), path, timeout=30)

@@ -2,6 +2,7 @@
 links reach a fake `xdg-open`: both record what they were asked."""
 
 import os
+import time
 from urllib.parse import unquote, urlsplit
 
 from desktop import PROGRAM_TITLE, DesktopTestCase, main, wait_until
@@ -66,9 +67,29 @@ class LinksTest(DesktopTestCase):
         self.assertRegex(unquote(addresses[2][0]), r"^mailto:[^ @]+@[^ ]+\.example <")
         for (address,) in addresses[:2]:
             self.assertTrue(urlsplit(address).hostname.endswith(".example"), address)
-        # Opening a link leaves the exit window up.
+        # Opening a link leaves the exit window up, without a message.
+        time.sleep(0.5)
+        self.assertEqual(desktop.message_boxes(), [])
         self.assertEqual(desktop.visible_titles(), [EXIT])
         self.assertTrue(desktop.program_running())
+
+    def test_a_link_no_program_takes_is_reported(self):
+        desktop = self.start()
+        # xdg-open's status when no program is registered for the address.
+        desktop.set_exit_status("xdg-open", 3)
+        menu = desktop.wait_window(MAIN_MENU)
+        desktop.click(menu, *MainMenu.EXIT_PROGRAM)
+        exit_window = desktop.wait_window(EXIT)
+
+        desktop.click(exit_window, *ExitWindow.LETTER)
+        desktop.wait_message(PROGRAM_TITLE).accept()
+        self.assertEqual(len(desktop.recorded("xdg-open")), 1)
+        self.assertEqual(desktop.visible_titles(), [EXIT])
+
+        # The window still answers: "No" goes back to the main menu.
+        desktop.click(exit_window, *ExitWindow.NO)
+        desktop.wait_window(MAIN_MENU)
+        self.assertEqual(desktop.visible_titles(), [MAIN_MENU])
 
 
 if __name__ == "__main__":

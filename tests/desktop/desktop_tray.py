@@ -1,5 +1,7 @@
 """The main menu hides in a real notification area (trayer) and comes back on
-a click on its icon."""
+the release of a click on its icon."""
+
+import time
 
 from desktop import DesktopTestCase, main
 from forms import MAIN_MENU, MainMenu
@@ -43,6 +45,44 @@ class TrayTest(DesktopTestCase):
         desktop.wait_window(MAIN_MENU)
         desktop.wait_tray_icons(0)
         self.assertEqual(desktop.visible_titles(), [MAIN_MENU])
+        self.assertTrue(desktop.program_running())
+
+    def minimize(self, desktop):
+        menu = desktop.wait_window(MAIN_MENU)
+        desktop.click(menu, *MainMenu.MINIMIZE)
+        desktop.wait_gone(MAIN_MENU)
+        icon = desktop.wait_tray_icons(1)[0]
+        return icon[0] + icon[2] // 2, icon[1] + icon[3] // 2
+
+    def test_holding_the_button_down_does_nothing_until_it_is_released(self):
+        desktop = self.start(tray=True)
+        for button in ("1", "3"):
+            with self.subTest(button=button):
+                x, y = self.minimize(desktop)
+                desktop.xdotool("mousemove", "--sync", str(x), str(y))
+                desktop.xdotool("mousedown", button)
+                time.sleep(1.0)
+                self.assertEqual(desktop.visible_titles(), [])
+                self.assertEqual(len(desktop.tray_icons()), 1)
+                desktop.xdotool("mouseup", button)
+                desktop.wait_window(MAIN_MENU)
+                desktop.wait_tray_icons(0)
+                self.assertEqual(desktop.visible_titles(), [MAIN_MENU])
+
+    def test_a_press_dragged_off_the_icon_is_taken_back(self):
+        desktop = self.start(tray=True)
+        x, y = self.minimize(desktop)
+        desktop.xdotool("mousemove", "--sync", str(x), str(y))
+        desktop.xdotool("mousedown", "1")
+        desktop.xdotool("mousemove", "--sync", "300", "400")
+        desktop.xdotool("mouseup", "1")
+        time.sleep(1.0)
+        self.assertEqual(desktop.visible_titles(), [])
+        self.assertEqual(len(desktop.tray_icons()), 1)
+        # The next click on the icon restores as always.
+        desktop.click_tray_icon(button=1)
+        desktop.wait_window(MAIN_MENU)
+        desktop.wait_tray_icons(0)
         self.assertTrue(desktop.program_running())
 
 

@@ -41,10 +41,15 @@ GameKeyPrompt::GameKeyPrompt(QWidget* parent) : QDialog(parent) {
   // prompt takes the focus from it.
   setFocusPolicy(Qt::StrongFocus);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PlainLabel(kPressAKeyPromptText, QStringLiteral("PressKeyPromptText"), this));
+  QLabel* request = PlainLabel(kPressAKeyPromptText, QStringLiteral("PressKeyPromptText"), this);
+  layout->addWidget(request);
   refusal_ = PlainLabel(QString(), QStringLiteral("PressKeyPromptRefusal"), this);
   layout->addWidget(refusal_);
-  setMinimumSize(300, 90);
+  // The request on one line, and room below it for the refusal.
+  const QMargins margins = layout->contentsMargins();
+  setMinimumSize(request->fontMetrics().horizontalAdvance(kPressAKeyPromptText) + margins.left() +
+                     margins.right() + 4,
+                 90);
 }
 
 bool GameKeyPrompt::event(QEvent* event) {

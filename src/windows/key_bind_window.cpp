@@ -17,6 +17,7 @@
 #include "windows/game_findings_display.h"
 #include "windows/game_key_prompt.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -364,7 +365,9 @@ void KeyBindWindow::showGameView() {
 
   auto* preview = new ColourCodePreview(this);
   preview->setGeometry(kColourPreviewPlace);
-  preview->setFont(valueFields[0]->font());
+  QFont previewFont = valueFields[0]->font();
+  previewFont.setBold(true);
+  preview->setFont(previewFont);
   preview->follow(valueFields);
 }
 

@@ -33,6 +33,10 @@ DEFAULT_SCRIPT_PATH = (
     "C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg"
 )
 
+PRESS_A_KEY_TITLE = "Press a Key"
+# A point off every window, where the pointer shows no tooltip.
+AWAY = (1020, 760)
+
 REQUIRED_TOOLS = ("Xvfb", "xdotool", "xprop", "xclip")
 
 # The recorders put one line per call: the working folder, then the arguments,
@@ -377,6 +381,32 @@ class Desktop:
         self.click(window, *rect)
         return self.copy(window, "ctrl+a", "ctrl+c")
 
+    def tooltips(self):
+        """The program's visible tooltip windows."""
+        out = self.xdotool("search", "--onlyvisible", "--classname", "zorvandel", check=False)
+        found = []
+        for window in (int(w) for w in out.split()):
+            kind = self.run("xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE", check=False)
+            if "_NET_WM_WINDOW_TYPE_TOOLTIP" in kind:
+                found.append(window)
+        return found
+
+    def hover(self, window, x, y):
+        """Rests the pointer on a point of a window (x, y within it) until a
+        tooltip shows; returns the tooltip's window."""
+        self.xdotool("mousemove", "--sync", str(AWAY[0]), str(AWAY[1]))
+        wait_until(lambda: not self.tooltips(), 5.0, "earlier tooltips to go")
+        wx, wy, _, _ = self.geometry(window)
+        self.xdotool("mousemove", "--sync", str(wx + x), str(wy + y))
+        return wait_until(self.tooltips, 5.0, "a tooltip")[0]
+
+    def open_press_a_key(self, window, rect):
+        """Opens the "Press a Key..." prompt from a key field's context menu."""
+        self.click(window, *rect, button=3)
+        # The entry is the menu's last; the menu holds the keyboard.
+        self.xdotool("key", "Up", "Return")
+        return self.wait_window(PRESS_A_KEY_TITLE, kind="dialog")
+
     # ----- the clipboard and message boxes ----------------------------------
 
     def copy(self, window, *keys):
@@ -480,6 +510,27 @@ class Desktop:
 
     def screenshot(self, window, path):
         self.run("import", "-window", str(window), path, timeout=30)
+
+    def screenshot_area(self, x, y, width, height, path):
+        """A part of the screen, with whatever windows lie over it (tooltips,
+        menus, dialogs)."""
+        self.run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y),
+                 "+repage", path, timeout=30)
+
+    def colours(self, window, rect):
+        """The colours in a control's designed place, as RRGGBB texts."""
+        x, y, w, h = twips_rect(*rect)
+        path = os.path.join(self.root, "colours.png")
+        self.run("import", "-window", str(window), "-crop", "%dx%d+%d+%d" % (w, h, x, y),
+                 "+repage", path, timeout=30)
+        out = self.run("convert", path, "-unique-colors", "-depth", "8", "txt:-", timeout=30)
+        return set(re.findall(r"#([0-9A-F]{6})", out))
+
+    def pixel(self, window, x, y):
+        """The colour of one pixel of a window's client area, as an RRGGBB text."""
+        out = self.run("import", "-window", str(window), "-crop", "1x1+%d+%d" % (x, y),
+                       "+repage", "-depth", "8", "txt:-", timeout=30)
+        return re.search(r"#([0-9A-F]{6})", out).group(1)
 
 
 class MessageBox:

@@ -39,6 +39,8 @@ class KeyBind:
     SLOT_1 = (1920, 480, 3615, 285)  # Text1
     SLOT_2 = (1920, 840, 3615, 285)  # Text2
     SET_RUN_SPEED_1 = (120, 1200, 1695, 375)  # Command2
+    SET_NAME_1 = (3720, 1200, 1815, 375)  # Command11
+    COLOUR_PREVIEW = (120, 1665, 5415, 285)  # ColourCodePreview
     SHOW_COLOR_CODES = (2640, 2040, 2415, 255)  # Label24
     LOAD_SCRIPT = (2640, 3840, 1455, 255)  # Label25
     SAVE_SCRIPT = (2640, 4200, 1455, 255)  # Label26

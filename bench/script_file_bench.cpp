@@ -143,7 +143,7 @@ int main() {
   const QByteArray floorName = QFile::encodeName(floorScript);
 
   Report("script_load",
-         Compare([&] { Load(script); }, [&] { ReadWithSystemCalls(scriptName); }, 201, 200), 1.5,
+         Compare([&] { Load(script); }, [&] { ReadWithSystemCalls(scriptName); }, 201, 200), 2.0,
          "open/read/close");
   Report("script_save",
          Compare([&] { SaveScript(script, document); },

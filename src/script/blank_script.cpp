@@ -1,7 +1,9 @@
 #include "script/blank_script.h"
 
+#include "script/script_writer.h"
+
 std::optional<ScriptFileError> WriteBlankScript(const QString& hostPath,
                                                 const ScriptDocument& lines) {
-  // A blank script is written exactly as a save writes a script: whole or not at all.
-  return SaveScript(hostPath, lines);
+  // The player asked for a blank script: nothing of the old one follows it.
+  return WriteScriptFile(hostPath, lines, AfterTheSlots::Nothing);
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -30,22 +28,6 @@ bool IsInHighControlRange(char byte) {
   return static_cast<unsigned char>(byte) >= 0x80 && static_cast<unsigned char>(byte) <= 0x9F;
 }
 
-bool IsAscii(QByteArrayView bytes) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
-  const char* from = bytes.data();
-  const char* const end = from + bytes.size();
-  std::uint64_t highBits = 0;
-  for (; end - from >= 8; from += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, from, sizeof word);
-    highBits |= word;
-  }
-  for (; from != end; ++from) {
-    highBits |= static_cast<unsigned char>(*from);
-  }
-  return (highBits & kHighBits) == 0;
-}
-
 char ByteOf(char16_t character) {
   if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
     return static_cast<char>(character);
@@ -62,8 +44,8 @@ char ByteOf(char16_t character) {
 
 QString DecodeWindows1252(QByteArrayView bytes) {
   // Where no byte lies in 0x80 to 0x9F, Windows-1252 is Latin-1, which Qt
-  // converts fastest; a line of ASCII is checked eight bytes at a time.
-  if (IsAscii(bytes) || std::none_of(bytes.begin(), bytes.end(), IsInHighControlRange)) {
+  // converts fastest.
+  if (std::none_of(bytes.begin(), bytes.end(), IsInHighControlRange)) {
     return QString::fromLatin1(bytes);
   }
   QString text(bytes.size(), Qt::Uninitialized);

@@ -59,6 +59,8 @@ int NumberFromFileState(const QFileInfo& file, const QFileInfo& folder, FileAcce
 
 ScriptFileError ScriptFileErrorOf(int number) {
   switch (number) {
+    case kOutOfMemory:
+      return {number, QStringLiteral("Out of memory")};
     case kFileNotFound:
       return {number, QStringLiteral("File not found")};
     case kDeviceIo:

@@ -22,8 +22,8 @@ inline const QString kScriptSavedText = QStringLiteral(
 inline const QString kFieldsClearedText = QStringLiteral("Fields has been Cleared");
 inline const QString kRefreshedText = QStringLiteral("Refreshed");
 inline const QString kMoreThan25LinesText = QStringLiteral(
-    "The script holds more than 25 lines. This program shows its first 25 lines, and saving "
-    "it keeps only those.");
+    "The script holds more than 25 lines. This program shows its first 25 lines; saving keeps "
+    "the lines after them as they are.");
 
 // The key field and the value field of one key function. A window without a
 // key field for a function leaves it null.

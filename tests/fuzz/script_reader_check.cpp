@@ -37,6 +37,24 @@ bool IsSavedForm(QByteArrayView input) {
   return lines == kScriptLineCount && input.endsWith("\r\n");
 }
 
+// Where the bytes after the 25th line end (CR LF, LF or a lone CR) begin, or
+// the size of the input where it holds fewer line ends.
+qsizetype RestOffset(QByteArrayView input) {
+  int lineEnds = 0;
+  for (qsizetype i = 0; i < input.size(); ++i) {
+    if (input[i] != '\r' && input[i] != '\n') {
+      continue;
+    }
+    if (input[i] == '\r' && i + 1 < input.size() && input[i + 1] == '\n') {
+      ++i;
+    }
+    if (++lineEnds == kScriptLineCount) {
+      return i + 1;
+    }
+  }
+  return input.size();
+}
+
 QString Describe(const ScriptFileError& error) {
   return QStringLiteral("error %1 (%2)").arg(error.number).arg(error.text);
 }
@@ -70,6 +88,14 @@ QString CheckScriptReader(QByteArrayView input, const QString& folder) {
     }
   }
 
+  const QByteArrayView rest = input.sliced(RestOffset(input));
+  if (loaded.hasMoreLines != !rest.isEmpty()) {
+    return QStringLiteral("the load says more lines follow: %1, but %2 bytes follow")
+        .arg(loaded.hasMoreLines)
+        .arg(rest.size());
+  }
+
+  QFile::remove(savedPath);
   if (const auto error = SaveScript(savedPath, loaded.lines)) {
     return QStringLiteral("saving what was read failed with %1").arg(Describe(*error));
   }
@@ -88,6 +114,16 @@ QString CheckScriptReader(QByteArrayView input, const QString& folder) {
   }
   if (reloaded.hasMoreLines) {
     return QStringLiteral("a saved script reads as holding more than 25 lines");
+  }
+
+  // A save over the input writes the same 25 lines and keeps what followed
+  // them, byte for byte.
+  if (const auto error = SaveScript(inputPath, loaded.lines)) {
+    return QStringLiteral("saving over the input failed with %1").arg(Describe(*error));
+  }
+  if (ReadFile(inputPath) != ReadFile(savedPath) + rest.toByteArray()) {
+    return QStringLiteral("a save over the input did not keep the %1 bytes after its 25th line")
+        .arg(rest.size());
   }
   return {};
 }

@@ -2,19 +2,14 @@
 // limit, as `ulimit -f` sets), a read-only script and a read-only folder. A
 // window's save and the blank script report the error, leave the old script
 // as it was, and the program goes on: the same action works once the write
-// is allowed again.
+// is allowed again. A read-only folder whose script may be written refuses
+// only the temporary file of the atomic save: the script is written in place.
 #include "form_registry.h"
-#include "platform/file_error_report.h"
-#include "platform/message.h"
-#include "script/blank_script.h"
-#include "script/script_document.h"
-#include "script/script_file_error.h"
 #include "support/game_folder.h"
 #include "support/message_recorder.h"
 #include "ui/form_names.h"
 #include "ui/form_window.h"
 #include "ui/navigator.h"
-#include "windows/editor_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,17 +26,44 @@
 
 namespace {
 
-enum class Refusal { FileSizeLimit, ReadOnlyScript, ReadOnlyFolder };
+enum class Refusal { FileSizeLimit, ReadOnlyScript, ReadOnlyFolder, ReadOnlyFolderWithoutScript };
 enum class Action { EditorSave, BlankScript };
 
-const QByteArray kOldScript = [] {
+QByteArray OldLines(int first, int last) {
   QByteArray bytes;
-  for (int line = 1; line <= kScriptLineCount; ++line) {
+  for (int line = first; line <= last; ++line) {
     bytes += "seta old_line " + QByteArray::number(line) + "\r\n";
   }
   return bytes;
-}();
+}
+
+const QByteArray kOldScript = OldLines(1, 25);
 const QString kTypedLine = QStringLiteral("seta cg_fov 110");
+// The old script after a save in the view all lines window with the typed
+// line in slot 17.
+const QByteArray kSavedScript = OldLines(1, 16) + "seta cg_fov 110\r\n" + OldLines(18, 25);
+const QByteArray kBlankScript = QByteArray("-- Emty --\r\n").repeated(25);
+
+using Messages = QList<MessageRecorder::Message>;
+const QString kErrorTitle = QStringLiteral("Elite Force Zorvandel 1.0");
+const QString kBlankTitle = QStringLiteral("Blanco File Generator");
+const MessageRecorder::Message kBlankNotice{
+    kBlankTitle,
+    QStringLiteral("A blank autoexec.cfg script will be copied into your C:\\Program "
+                   "Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF directory, else it wil "
+                   "overwrite the excisting one.")};
+const MessageRecorder::Message kBlankCopied{
+    kBlankTitle, QStringLiteral("The blank autoexec.cfg has been copied!")};
+const MessageRecorder::Message kScriptSaved{
+    QStringLiteral("Information"),
+    QStringLiteral("CFG File has been changed! See file C:\\Program Files\\Raven\\Star Trek "
+                   "Voyager Elite Force\\BaseEF\\autoexec.cfg")};
+const QString kDiskFullReport = QStringLiteral(
+    "Error 61: Disk full\n\nC:\\Program Files\\Raven\\Star Trek Voyager Elite "
+    "Force\\BaseEF\\autoexec.cfg");
+const QString kPermissionDeniedReport = QStringLiteral(
+    "Error 70: Permission denied\n\nC:\\Program Files\\Raven\\Star Trek Voyager Elite "
+    "Force\\BaseEF\\autoexec.cfg");
 // Smaller than any script the actions write, larger than nothing.
 constexpr rlim_t kFileSizeLimit = 64;
 
@@ -59,6 +81,9 @@ class RefusedWrites {
       case Refusal::ReadOnlyScript:
         QFile::setPermissions(game_.scriptPath(), QFile::ReadOwner | QFile::ReadGroup);
         break;
+      case Refusal::ReadOnlyFolderWithoutScript:
+        QFile::remove(game_.scriptPath());
+        [[fallthrough]];
       case Refusal::ReadOnlyFolder:
         QFile::setPermissions(game_.baseEfPath(),
                               QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup);
@@ -83,6 +108,7 @@ class RefusedWrites {
         QFile::setPermissions(game_.scriptPath(), QFile::ReadOwner | QFile::WriteOwner);
         break;
       case Refusal::ReadOnlyFolder:
+      case Refusal::ReadOnlyFolderWithoutScript:
         QFile::setPermissions(game_.baseEfPath(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         break;
@@ -110,39 +136,50 @@ bool NeedsOtherUser(Refusal refusal) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Messages)
+
 class RefusedWritesTest final : public QObject {
   Q_OBJECT
 
  private slots:
-  void refusedWriteIsReportedAndChangesNothing_data() {
+  // messages: what the click shows while the write is refused; script: the
+  // file after it (empty: no file).
+  void refusedWrite_data() {
     QTest::addColumn<Action>("action");
     QTest::addColumn<Refusal>("refusal");
-    QTest::addColumn<int>("errorNumber");
-    using namespace ScriptFileErrorNumber;
-    const struct {
-      const char* name;
-      Action action;
-    } actions[] = {{"save in view all lines", Action::EditorSave},
-                   {"blank script from the main menu", Action::BlankScript}};
-    const struct {
-      const char* name;
-      Refusal refusal;
-      int errorNumber;
-    } refusals[] = {{"full disk", Refusal::FileSizeLimit, kDiskFull},
-                    {"read-only script", Refusal::ReadOnlyScript, kPermissionDenied},
-                    {"read-only folder", Refusal::ReadOnlyFolder, kPermissionDenied}};
-    for (const auto& action : actions) {
-      for (const auto& refusal : refusals) {
-        QTest::addRow("%s, %s", action.name, refusal.name)
-            << action.action << refusal.refusal << refusal.errorNumber;
-      }
-    }
+    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<QByteArray>("script");
+
+    const Messages diskFull{{kErrorTitle, kDiskFullReport}};
+    const Messages denied{{kErrorTitle, kPermissionDeniedReport}};
+    QTest::addRow("save in view all lines, full disk")
+        << Action::EditorSave << Refusal::FileSizeLimit << diskFull << kOldScript;
+    QTest::addRow("save in view all lines, read-only script")
+        << Action::EditorSave << Refusal::ReadOnlyScript << denied << kOldScript;
+    QTest::addRow("save in view all lines, read-only folder: written in place")
+        << Action::EditorSave << Refusal::ReadOnlyFolder << Messages{kScriptSaved} << kSavedScript;
+    QTest::addRow("save in view all lines, read-only folder without the script")
+        << Action::EditorSave << Refusal::ReadOnlyFolderWithoutScript << denied << QByteArray();
+
+    const Messages blankDiskFull{kBlankNotice, {kBlankTitle, kDiskFullReport}};
+    const Messages blankDenied{kBlankNotice, {kBlankTitle, kPermissionDeniedReport}};
+    QTest::addRow("blank script from the main menu, full disk")
+        << Action::BlankScript << Refusal::FileSizeLimit << blankDiskFull << kOldScript;
+    QTest::addRow("blank script from the main menu, read-only script")
+        << Action::BlankScript << Refusal::ReadOnlyScript << blankDenied << kOldScript;
+    QTest::addRow("blank script from the main menu, read-only folder: written in place")
+        << Action::BlankScript << Refusal::ReadOnlyFolder << Messages{kBlankNotice, kBlankCopied}
+        << kBlankScript;
+    QTest::addRow("blank script from the main menu, read-only folder without the script")
+        << Action::BlankScript << Refusal::ReadOnlyFolderWithoutScript << blankDenied
+        << QByteArray();
   }
 
-  void refusedWriteIsReportedAndChangesNothing() {
+  void refusedWrite() {
     QFETCH(Action, action);
     QFETCH(Refusal, refusal);
-    QFETCH(int, errorNumber);
+    QFETCH(Messages, messages);
+    QFETCH(QByteArray, script);
     if (NeedsOtherUser(refusal)) {
       runAsAnotherUser();
       return;
@@ -156,42 +193,30 @@ class RefusedWritesTest final : public QObject {
     navigator.start(FormName::kMainMenu);
     if (action == Action::EditorSave) {
       navigator.switchWindow(FormName::kViewAllLines);
-      QCOMPARE(recorder.messages.size(), 0);
+      QCOMPARE(recorder.messages, Messages());
       findInCurrent<QLineEdit>(navigator, "Text17")->setText(kTypedLine);
     }
     const char* control = action == Action::EditorSave ? "Label26" : "Label16";
-    const QString title = action == Action::EditorSave ? kProgramTitle : kBlankScriptTitle;
-    const QList<MessageRecorder::Message> notice =
-        action == Action::EditorSave
-            ? QList<MessageRecorder::Message>{}
-            : QList<MessageRecorder::Message>{{kBlankScriptTitle, kBlankNoticeText}};
 
     RefusedWrites refused(refusal, game);
     QTest::mouseClick(findInCurrent<QWidget>(navigator, control), Qt::LeftButton);
     refused.lift();
 
-    const QString report = FileErrorReportText(ScriptFileErrorOf(errorNumber), kDefaultScriptPath);
-    const QList<MessageRecorder::Message> reported{{title, report}};
-    QCOMPARE(recorder.messages, notice + reported);
-    QCOMPARE(game.readScript(), kOldScript);
+    QCOMPARE(recorder.messages, messages);
+    QCOMPARE(game.readScript(), script);
     QCOMPARE(QDir(game.baseEfPath()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("autoexec.cfg")});
+             script.isEmpty() ? QStringList() : QStringList{QStringLiteral("autoexec.cfg")});
 
     // The program goes on: the window is still there with its lines, and
     // the same click writes them once the write is allowed.
     recorder.messages.clear();
     QTest::mouseClick(findInCurrent<QWidget>(navigator, control), Qt::LeftButton);
-    const QString success =
-        action == Action::EditorSave ? kScriptSavedText : kBlankScriptResultText;
-    const QString successTitle =
-        action == Action::EditorSave ? kInformationTitle : kBlankScriptTitle;
-    const QList<MessageRecorder::Message> succeeded{{successTitle, success}};
-    QCOMPARE(recorder.messages, notice + succeeded);
-    const QByteArray written = game.readScript();
     if (action == Action::EditorSave) {
-      QVERIFY(written.contains("\r\n" + kTypedLine.toLatin1() + "\r\n"));
+      QCOMPARE(recorder.messages, Messages{kScriptSaved});
+      QCOMPARE(game.readScript(), kSavedScript);
     } else {
-      QCOMPARE(written, QByteArray("-- Emty --\r\n").repeated(kScriptLineCount));
+      QCOMPARE(recorder.messages, (Messages{kBlankNotice, kBlankCopied}));
+      QCOMPARE(game.readScript(), kBlankScript);
     }
   }
 
@@ -227,7 +252,7 @@ class RefusedWritesTest final : public QObject {
     QVERIFY(child.waitForFinished(60'000));
     const QByteArray output = child.readAll();
     if (child.exitStatus() == QProcess::NormalExit && child.exitCode() != 0 &&
-        output.contains("setpriv:")) {
+        output.startsWith("setpriv:")) {
       QSKIP(qPrintable(QStringLiteral("cannot drop to nobody: ") +
                        QString::fromLocal8Bit(output.trimmed())));
     }

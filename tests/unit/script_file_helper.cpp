@@ -4,7 +4,9 @@
 //
 //   script_file_helper load <path>
 //   script_file_helper save <path> <line length>   (25 lines of that many "x")
+//   script_file_helper blank <path>                 (the blank script)
 
+#include "script/blank_script.h"
 #include "script/script_file.h"
 
 #include <QCoreApplication>
@@ -30,6 +32,12 @@ int main(int argc, char** argv) {
     out << (error ? error->number : 0) << Qt::endl;
     return 0;
   }
-  QTextStream(stderr) << "usage: script_file_helper load PATH | save PATH LINE_LENGTH" << Qt::endl;
+  if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("blank")) {
+    const auto error = WriteBlankScript(arguments.at(2), BlankScriptDocument());
+    out << (error ? error->number : 0) << Qt::endl;
+    return 0;
+  }
+  QTextStream(stderr) << "usage: script_file_helper load PATH | save PATH LINE_LENGTH | blank PATH"
+                      << Qt::endl;
   return 2;
 }

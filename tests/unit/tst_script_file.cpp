@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <variant>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,10 +24,9 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
+bool WriteAll(const QString& path, const QByteArray& bytes) {
   QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(file.write(bytes), bytes.size());
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QByteArray NumberedLines(int first, int last, const QByteArray& lineEnd) {
@@ -41,6 +43,21 @@ QStringList NumberedTexts(int first, int last) {
     texts << QStringLiteral("line %1").arg(n);
   }
   return texts;
+}
+
+// A figure of /proc/self/status in KiB, or -1.
+qint64 StatusKiB(const char* name) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    return -1;
+  }
+  const QByteArray prefix = QByteArray(name) + ':';
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(prefix)) {
+      return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+  }
+  return -1;
 }
 
 QStringList TextsOf(const ScriptDocument& document) {
@@ -97,7 +114,7 @@ class ScriptFileTest final : public QObject {
   void blankScriptBytes() {
     const QByteArray expected = QByteArray("-- Emty --\r\n").repeated(25);
     QCOMPARE(expected.size(), 300);
-    WriteAll(path_, NumberedLines(1, 40, "\r\n"));
+    QVERIFY(WriteAll(path_, NumberedLines(1, 40, "\r\n")));
 
     QCOMPARE(WriteBlankScript(path_, BlankScriptDocument()), std::nullopt);
     QCOMPARE(ReadAll(path_), expected);
@@ -150,7 +167,7 @@ class ScriptFileTest final : public QObject {
     QFETCH(QString, text);
     QByteArray file = lineBytes + "\r\n" + NumberedLines(2, 16, "\r\n") + lineBytes + "\r\n" +
                       NumberedLines(18, 24, "\r\n") + lineBytes + "\r\n";
-    WriteAll(path_, file);
+    QVERIFY(WriteAll(path_, file));
 
     const LoadOutcome outcome = LoadScript(path_);
     QVERIFY(std::holds_alternative<LoadedScript>(outcome));
@@ -180,7 +197,7 @@ class ScriptFileTest final : public QObject {
         }
         file += "\r\n";
       }
-      WriteAll(path_, file);
+      QVERIFY(WriteAll(path_, file));
       const LoadOutcome outcome = LoadScript(path_);
       QVERIFY(std::holds_alternative<LoadedScript>(outcome));
       const ScriptDocument document = std::get<LoadedScript>(outcome).lines;
@@ -236,7 +253,7 @@ class ScriptFileTest final : public QObject {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, lines);
     QFETCH(bool, hasMoreLines);
-    WriteAll(path_, file);
+    QVERIFY(WriteAll(path_, file));
 
     const LoadOutcome outcome = LoadScript(path_);
     if (lines.isEmpty()) {
@@ -250,26 +267,35 @@ class ScriptFileTest final : public QObject {
     }
     QCOMPARE(ReadAll(path_), file);
 
-    // However the bytes arrive, the lines are the same.
+    // However the bytes arrive, the lines and where they end are the same.
     ScriptLineSplitter splitter;
-    for (qsizetype size = 1; size <= file.size() && !splitter.isDone(); ++size) {
-      splitter.scan(QByteArrayView(file).first(size));
+    bool somethingFollows = false;
+    for (const char byte : file) {
+      if (splitter.scan(QByteArrayView(&byte, 1)) == 0) {
+        somethingFollows = true;
+        break;
+      }
     }
-    splitter.finish();
+    if (!somethingFollows) {
+      splitter.finish();
+    }
+    QVERIFY(splitter.isComplete());
     if (lines.isEmpty()) {
       QVERIFY(splitter.lineCount() < kScriptLineCount);
       return;
     }
     QCOMPARE(splitter.lineCount(), kScriptLineCount);
-    QCOMPARE(splitter.hasMoreLines(), hasMoreLines);
+    QCOMPARE(somethingFollows, hasMoreLines);
     for (int i = 0; i < kScriptLineCount; ++i) {
-      QCOMPARE(DecodeWindows1252(splitter.line(file, i)), lines.at(i));
+      const ScriptLineSplitter::Span span = splitter.line(i);
+      QCOMPARE(DecodeWindows1252(QByteArrayView(file).sliced(span.begin, span.end - span.begin)),
+               lines.at(i));
     }
   }
 
   // The first 25 lines of a file of a gigabyte load without reading the rest.
   void hugeFileLoadsItsFirstLines() {
-    WriteAll(path_, NumberedLines(1, 25, "\r\n"));
+    QVERIFY(WriteAll(path_, NumberedLines(1, 25, "\r\n")));
     QFile file(path_);
     QVERIFY(file.resize(qint64{1} << 30));  // sparse: the rest reads as zero bytes
 
@@ -279,15 +305,267 @@ class ScriptFileTest final : public QObject {
     QVERIFY(std::get<LoadedScript>(outcome).hasMoreLines);
   }
 
-  // A save after loading a longer file keeps exactly the 25 slots.
-  void saveDropsLinesAfterThe25th() {
-    WriteAll(path_, NumberedLines(1, 30, "\n"));
+  // How far a load reads before it gives up on finding 25 line ends. Zero
+  // bytes stand for the body of a huge line: the file is sparse.
+  void loadBound_data() {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<qint64>("zerosUpTo");  // file size after the zeros
+    QTest::addColumn<QByteArray>("end");
+    QTest::addColumn<int>("errorNumber");  // 0: loads
+    QTest::addColumn<qint64>("line25Length");
+
+    constexpr qint64 k64MiB = qint64{64} << 20;
+    const QByteArray lines24 = NumberedLines(1, 24, "\r\n");
+    QTest::addRow("2,000,000-character line")
+        << lines24 + QByteArray(2'000'000, 'w') + "\r\n"
+        << qint64{0} << QByteArray() << 0 << qint64{2'000'000};
+    QTest::addRow("25th line end is the last byte of 64 MiB")
+        << lines24 << k64MiB - 1 << QByteArray("\n") << 0 << k64MiB - 1 - lines24.size();
+    QTest::addRow("25th line end one byte past 64 MiB")
+        << lines24 << k64MiB << QByteArray("\n") << 7 << qint64{0};
+    QTest::addRow("64 MiB and more without a line end")
+        << QByteArray() << k64MiB + 4096 << QByteArray("\r\n") << 7 << qint64{0};
+  }
+  void loadBound() {
+    QFETCH(QByteArray, start);
+    QFETCH(qint64, zerosUpTo);
+    QFETCH(QByteArray, end);
+    QFETCH(int, errorNumber);
+    QFETCH(qint64, line25Length);
+    {
+      QFile file(path_);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      QCOMPARE(file.write(start), start.size());
+      if (zerosUpTo > 0) {
+        QVERIFY(file.resize(zerosUpTo));
+        QVERIFY(file.seek(zerosUpTo));
+      }
+      QCOMPARE(file.write(end), end.size());
+    }
+
+    const LoadOutcome outcome = LoadScript(path_);
+    if (errorNumber != 0) {
+      QVERIFY(std::holds_alternative<ScriptFileError>(outcome));
+      QCOMPARE(std::get<ScriptFileError>(outcome),
+               (ScriptFileError{7, QStringLiteral("Out of memory")}));
+      return;
+    }
+    QVERIFY(std::holds_alternative<LoadedScript>(outcome));
+    const ScriptDocument& lines = std::get<LoadedScript>(outcome).lines;
+    QCOMPARE(lines[23], QStringLiteral("line 24"));
+    QCOMPARE(lines[24].size(), line25Length);
+  }
+
+  // Sources without an end stop at the bound and are left; one that ends
+  // early is short of lines.
+  void endlessSourcesStop_data() {
+    QTest::addColumn<QString>("writer");  // shell command that writes into the pipe at $0
+    QTest::addColumn<int>("errorNumber");
+
+    QTest::addRow("pipe fed from /dev/zero") << QStringLiteral("exec cat /dev/zero > \"$0\"") << 7;
+    QTest::addRow("pipe of endless lines of one letter")
+        << QStringLiteral("yes x | tr -d '\\n' > \"$0\"") << 7;
+    QTest::addRow("pipe of three lines") << QStringLiteral("printf 'a\\nb\\nc\\n' > \"$0\"") << 62;
+    QTest::addRow("pipe of 30 lines") << QStringLiteral("seq 30 > \"$0\"") << 0;
+  }
+  void endlessSourcesStop() {
+    QFETCH(QString, writer);
+    QFETCH(int, errorNumber);
+    const QString pipe = folder_.filePath(QStringLiteral("pipe.cfg"));
+    QFile::remove(pipe);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess writing;
+    writing.start(QStringLiteral("sh"), {QStringLiteral("-c"), writer, pipe});
+    QVERIFY(writing.waitForStarted());
+
+    const LoadOutcome outcome = LoadScript(pipe);
+    const auto* error = std::get_if<ScriptFileError>(&outcome);
+    QCOMPARE(error ? error->number : 0, errorNumber);
+    // The pipe is closed, so the writer ends.
+    QVERIFY(writing.waitForFinished(30'000));
+  }
+
+  void devZeroStops() {
+    if (!QFile::exists(QStringLiteral("/dev/zero"))) {
+      QSKIP("No /dev/zero here");
+    }
+    const LoadOutcome outcome = LoadScript(QStringLiteral("/dev/zero"));
+    QVERIFY(std::holds_alternative<ScriptFileError>(outcome));
+    QCOMPARE(std::get<ScriptFileError>(outcome),
+             (ScriptFileError{7, QStringLiteral("Out of memory")}));
+  }
+
+  // Whatever the caller hands the writers, the file holds 25 lines: a CR or
+  // LF inside a slot is written as one blank each.
+  void lineEndsInsideSlotsAreWrittenAsBlanks_data() {
+    QTest::addColumn<QString>("slotText");
+    QTest::addColumn<QByteArray>("lineBytes");
+
+    QTest::addRow("LF") << QStringLiteral("first part\nsecond part")
+                        << QByteArray("first part second part");
+    QTest::addRow("CR LF") << QStringLiteral("a\r\nb") << QByteArray("a  b");
+    QTest::addRow("lone CR") << QStringLiteral("a\rb") << QByteArray("a b");
+    QTest::addRow("LF CR") << QStringLiteral("a\n\rb") << QByteArray("a  b");
+    QTest::addRow("trailing CR") << QStringLiteral("seta cg_fov 110\r")
+                                 << QByteArray("seta cg_fov 110 ");
+    QTest::addRow("trailing CR LF")
+        << QStringLiteral("bind x say hi\r\n") << QByteArray("bind x say hi  ");
+    QTest::addRow("leading LF") << QStringLiteral("\nbind y") << QByteArray(" bind y");
+    QTest::addRow("line ends only") << QStringLiteral("\r\n\n\r") << QByteArray("    ");
+  }
+  void lineEndsInsideSlotsAreWrittenAsBlanks() {
+    QFETCH(QString, slotText);
+    QFETCH(QByteArray, lineBytes);
+    ScriptDocument document = DocumentOf(NumberedTexts(1, 25));
+    document[0] = document[16] = document[24] = slotText;
+    const QByteArray expected = lineBytes + "\r\n" + NumberedLines(2, 16, "\r\n") + lineBytes +
+                                "\r\n" + NumberedLines(18, 24, "\r\n") + lineBytes + "\r\n";
+
+    QCOMPARE(SaveScript(path_, document), std::nullopt);
+    QCOMPARE(ReadAll(path_), expected);
     const LoadOutcome outcome = LoadScript(path_);
     QVERIFY(std::holds_alternative<LoadedScript>(outcome));
-    QCOMPARE(SaveScript(path_, std::get<LoadedScript>(outcome).lines), std::nullopt);
-    QCOMPARE(ReadAll(path_), NumberedLines(1, 25, "\r\n"));
+    QVERIFY(!std::get<LoadedScript>(outcome).hasMoreLines);
+
+    QVERIFY(QFile::remove(path_));
+    QCOMPARE(WriteBlankScript(path_, document), std::nullopt);
+    QCOMPARE(ReadAll(path_), expected);
+  }
+
+  // A save writes the 25 slots and then every byte that follows the 25th line
+  // end of the file as it is on disk at that moment. The file is loaded,
+  // slot 17 changed, the file on disk replaced by atSave, and the slots saved.
+  void saveKeepsTheRestOfTheFile_data() {
+    QTest::addColumn<QByteArray>("atLoad");
+    QTest::addColumn<QByteArray>("atSave");  // empty: no file at the save
+    QTest::addColumn<QByteArray>("rest");    // what follows the 25 slot lines
+
+    const QByteArray lines25 = NumberedLines(1, 25, "\r\n");
+    QByteArray everyByte;
+    for (int byte = 0; byte <= 255; ++byte) {
+      everyByte += static_cast<char>(byte);
+    }
+    const struct {
+      const char* name;
+      QByteArray atLoad;
+      QByteArray atSave;
+      QByteArray rest;
+    } rows[] = {
+        {"25 lines: nothing follows", lines25, lines25, ""},
+        {"25 lines without a final line end", NumberedLines(1, 24, "\r\n") + "line 25",
+         NumberedLines(1, 24, "\r\n") + "line 25", ""},
+        {"25 lines ending with a lone CR", NumberedLines(1, 25, "\r"), NumberedLines(1, 25, "\r"),
+         ""},
+        {"one line", lines25 + "line 26\r\n", lines25 + "line 26\r\n", "line 26\r\n"},
+        {"many lines", lines25 + NumberedLines(26, 400, "\r\n"),
+         lines25 + NumberedLines(26, 400, "\r\n"), NumberedLines(26, 400, "\r\n")},
+        {"LF only", NumberedLines(1, 27, "\n"), NumberedLines(1, 27, "\n"), "line 26\nline 27\n"},
+        {"lone CR", NumberedLines(1, 27, "\r"), NumberedLines(1, 27, "\r"), "line 26\rline 27\r"},
+        {"no final line end", lines25 + "line 26\r\nline 27", lines25 + "line 26\r\nline 27",
+         "line 26\r\nline 27"},
+        {"empty lines", lines25 + "\r\n\r\n\n\r\r\n", lines25 + "\r\n\r\n\n\r\r\n",
+         "\r\n\r\n\n\r\r\n"},
+        {"CR after an LF line end is an empty line", NumberedLines(1, 25, "\n") + "\r",
+         NumberedLines(1, 25, "\n") + "\r", "\r"},
+        {"8-bit bytes", lines25 + "seta name \x80\xe9\xff\r\n" + everyByte,
+         lines25 + "seta name \x80\xe9\xff\r\n" + everyByte,
+         "seta name \x80\xe9\xff\r\n" + everyByte},
+        {"rest longer than one copy", lines25 + QByteArray(200'000, 'r') + "\r\nend",
+         lines25 + QByteArray(200'000, 'r') + "\r\nend", QByteArray(200'000, 'r') + "\r\nend"},
+        {"head line longer than one copy",
+         NumberedLines(1, 2, "\r\n") + "line 3" + QByteArray(100'000, 'w') + "\r\n" +
+             NumberedLines(4, 26, "\r\n"),
+         NumberedLines(1, 2, "\r\n") + "line 3" + QByteArray(100'000, 'w') + "\r\n" +
+             NumberedLines(4, 26, "\r\n"),
+         "line 26\r\n"},
+        {"grew between load and save", NumberedLines(1, 30, "\r\n"), NumberedLines(1, 40, "\r\n"),
+         NumberedLines(26, 40, "\r\n")},
+        {"shrank between load and save", NumberedLines(1, 30, "\r\n"), NumberedLines(1, 27, "\r\n"),
+         NumberedLines(26, 27, "\r\n")},
+        {"shrank to 25 lines", NumberedLines(1, 30, "\r\n"), lines25, ""},
+        {"shrank to 10 lines", NumberedLines(1, 30, "\r\n"), NumberedLines(1, 10, "\r\n"), ""},
+        {"removed between load and save", NumberedLines(1, 30, "\r\n"), "", ""},
+    };
+    for (const auto& row : rows) {
+      QTest::addRow("%s", row.name) << row.atLoad << row.atSave << row.rest;
+    }
+  }
+  void saveKeepsTheRestOfTheFile() {
+    QFETCH(QByteArray, atLoad);
+    QFETCH(QByteArray, atSave);
+    QFETCH(QByteArray, rest);
+    QVERIFY(WriteAll(path_, atLoad));
+    const LoadOutcome outcome = LoadScript(path_);
+    QVERIFY(std::holds_alternative<LoadedScript>(outcome));
+    ScriptDocument document = std::get<LoadedScript>(outcome).lines;
+    document[16] = QStringLiteral("seta cg_fov 110");
+    if (atSave.isEmpty()) {
+      QVERIFY(QFile::remove(path_));
+    } else {
+      QVERIFY(WriteAll(path_, atSave));
+    }
+
+    QCOMPARE(SaveScript(path_, document), std::nullopt);
+    // Line 3 of one row is long; every other line is as numbered.
+    QByteArray slotLines =
+        NumberedLines(1, 16, "\r\n") + "seta cg_fov 110\r\n" + NumberedLines(18, 25, "\r\n");
+    if (std::get<LoadedScript>(outcome).lines[2].size() > 6) {
+      slotLines.replace("line 3\r\n", "line 3" + QByteArray(100'000, 'w') + "\r\n");
+    }
+    QCOMPARE(ReadAll(path_), slotLines + rest);
     QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("autoexec.cfg")});
+  }
+
+  // The rest of a file is copied a piece at a time: a save of a 100 MB rest
+  // keeps the process's peak memory where it was, give or take a little.
+  void hugeRestIsCopiedInBoundedMemory() {
+    constexpr qint64 kRestSize = 100'000'000;
+    constexpr int kPieceSize = 1'000'000;
+    // A piece of every byte value, each piece starting at another one.
+    const auto piece = [](int index) {
+      QByteArray bytes(kPieceSize, Qt::Uninitialized);
+      for (int i = 0; i < kPieceSize; ++i) {
+        bytes[i] = static_cast<char>((index + i) % 251);
+      }
+      return bytes;
+    };
+    {
+      QFile file(path_);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      const QByteArray head = NumberedLines(1, 25, "\r\n");
+      QCOMPARE(file.write(head), head.size());
+      for (int index = 0; index < kRestSize / kPieceSize; ++index) {
+        QCOMPARE(file.write(piece(index)), kPieceSize);
+      }
+    }
+    ScriptDocument document = DocumentOf(NumberedTexts(1, 25));
+    document[16] = QStringLiteral("seta cg_fov 110");
+
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1) {
+      QSKIP("Cannot reset the peak memory of this process (/proc/self/clear_refs)");
+    }
+    clearRefs.close();
+    const qint64 before = StatusKiB("VmRSS");
+    QCOMPARE(SaveScript(path_, document), std::nullopt);
+    const qint64 peak = StatusKiB("VmHWM");
+    QVERIFY(before > 0 && peak > 0);
+    qInfo("resident before the save %lld KiB, peak during it %lld KiB", before, peak);
+    QVERIFY2(peak - before < 32 * 1024,
+             qPrintable(QStringLiteral("the save took %1 KiB more").arg(peak - before)));
+
+    const QByteArray head =
+        NumberedLines(1, 16, "\r\n") + "seta cg_fov 110\r\n" + NumberedLines(18, 25, "\r\n");
+    QFile file(path_);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), head.size() + kRestSize);
+    QCOMPARE(file.read(head.size()), head);
+    for (int index = 0; index < kRestSize / kPieceSize; ++index) {
+      if (file.read(kPieceSize) != piece(index)) {
+        QFAIL(qPrintable(QStringLiteral("piece %1 of the rest differs").arg(index)));
+      }
+    }
   }
 
  private:

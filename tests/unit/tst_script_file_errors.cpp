@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,17 +38,31 @@ ScriptFileError LoadError(const QString& path) {
   return {};
 }
 
-// Runs the helper in a child process and returns the error number it prints
-// (0 for success), or -1 when it could not run.
-int RunHelper(const QString& program, const QStringList& arguments) {
+// What the helper printed in a child process: the error number of its
+// operation (0 for success).
+struct HelperRun {
+  bool finished = false;        // ended normally and printed its number
+  bool cannotDropUser = false;  // setpriv refused to run it as another user
+  int number = -1;
+  QByteArray errors;
+};
+
+HelperRun RunHelper(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    qWarning("%s", process.readAllStandardError().constData());
-    return -1;
+  HelperRun run;
+  if (!process.waitForFinished(30'000)) {
+    run.errors = "the helper did not finish";
+    return run;
   }
-  return process.readAllStandardOutput().trimmed().toInt();
+  run.errors = process.readAllStandardError();
+  run.finished = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  run.cannotDropUser = process.exitStatus() == QProcess::NormalExit && process.exitCode() != 0 &&
+                       run.errors.startsWith("setpriv:");
+  bool isNumber = false;
+  run.number = process.readAllStandardOutput().trimmed().toInt(&isNumber);
+  run.finished = run.finished && isNumber;
+  return run;
 }
 
 QFile::Permissions PermissionsOf(int mode) {
@@ -107,6 +122,9 @@ class ScriptFileErrorsTest final : public QObject {
     QFETCH(int, number);
     QFETCH(QString, text);
     makeLayout(layout);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
     const QStringList before = Entries(folder_.path());
 
     QCOMPARE(LoadError(folder_.filePath(path)), (ScriptFileError{number, text}));
@@ -120,7 +138,7 @@ class ScriptFileErrorsTest final : public QObject {
   }
 
   // Reading the start of a process's own memory fails in the kernel with EIO.
-  void deviceIoError() {
+  void loadThatCannotRead() {
     const QString memory = QStringLiteral("/proc/self/mem");
     if (!QFile::exists(memory)) {
       QSKIP("No /proc/self/mem to fail a read with an I/O error");
@@ -152,6 +170,9 @@ class ScriptFileErrorsTest final : public QObject {
     QFETCH(int, number);
     QFETCH(QString, text);
     makeLayout(layout);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
     const QStringList before = Entries(folder_.path());
 
     QCOMPARE(SaveScript(folder_.filePath(path), BlankScriptDocument()),
@@ -177,29 +198,74 @@ class ScriptFileErrorsTest final : public QObject {
     }
     // 25 lines of 1000 bytes against a limit of 4 KiB; with SIGXFSZ ignored the
     // write fails with EFBIG instead of killing the process.
-    const int number =
+    const HelperRun run =
         RunHelper(bash, {QStringLiteral("-c"),
                          QStringLiteral("trap '' XFSZ; ulimit -f 4; exec \"$0\" save \"$1\" 1000"),
                          QStringLiteral(SCRIPT_FILE_HELPER), script});
-    QCOMPARE(number, 61);
+    QVERIFY2(run.finished, run.errors.constData());
+    QCOMPARE(run.number, 61);
     QCOMPARE(ReadAll(script), kOldScript);
     QCOMPARE(Entries(folder_.path()), QStringList{kScriptName});
   }
 
-  // As root every file can be written, so these run the helper as nobody.
-  void permissionDenied_data() {
+  // A save that cannot read the old file fails whole; reading the start of a
+  // process's own memory fails in the kernel with EIO.
+  void saveThatCannotReadTheOldFile() {
+    const QString memory = QStringLiteral("/proc/self/mem");
+    if (!QFile::exists(memory)) {
+      QSKIP("No /proc/self/mem to fail a read with an I/O error");
+    }
+    QCOMPARE(SaveScript(memory, BlankScriptDocument()),
+             (ScriptFileError{57, QStringLiteral("Device I/O error")}));
+  }
+
+  // As root every file can be written, so these run the helper as nobody. The
+  // game folder and its script belong to root; `scriptMode` says what nobody
+  // may do with the script, `folderWritable` whether nobody may make files
+  // beside it. A save where only the file may be written writes it in place.
+  void asAnotherUser_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<QByteArray>("oldScript");  // empty: no script
     QTest::addColumn<int>("scriptMode");
+    QTest::addColumn<bool>("throughLink");  // the path is a link, in a writable folder, to it
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QByteArray>("newScript");  // empty: no script
 
-    QTest::addRow("load of an unreadable file") << QStringLiteral("load") << true << 0600;
-    QTest::addRow("save over a read-only file") << QStringLiteral("save") << true << 0644;
-    QTest::addRow("save into a read-only folder") << QStringLiteral("save") << false << 0666;
+    const QByteArray saved = QByteArray("xxxxxxxxxx\r\n").repeated(25);
+    const QByteArray blank = QByteArray("-- Emty --\r\n").repeated(25);
+    const QByteArray rest = "seta old_line 26\r\nseta old_line 27";
+    QTest::addRow("load of an unreadable file")
+        << QStringLiteral("load") << true << kOldScript << 0600 << false << 70 << kOldScript;
+    QTest::addRow("save over a read-only file")
+        << QStringLiteral("save") << true << kOldScript << 0644 << false << 70 << kOldScript;
+    QTest::addRow("save over a read-only file in a read-only folder")
+        << QStringLiteral("save") << false << kOldScript << 0644 << false << 70 << kOldScript;
+    QTest::addRow("save into a read-only folder without a script")
+        << QStringLiteral("save") << false << QByteArray() << 0 << false << 70 << QByteArray();
+    QTest::addRow("blank script into a read-only folder without a script")
+        << QStringLiteral("blank") << false << QByteArray() << 0 << false << 70 << QByteArray();
+    QTest::addRow("save in place in a read-only folder")
+        << QStringLiteral("save") << false << kOldScript << 0666 << false << 0 << saved;
+    QTest::addRow("save in place keeps the lines after the 25th")
+        << QStringLiteral("save") << false << kOldScript + rest << 0666 << false << 0
+        << saved + rest;
+    QTest::addRow("blank script in place")
+        << QStringLiteral("blank") << false << kOldScript + rest << 0666 << false << 0 << blank;
+    QTest::addRow("save in place through a symbolic link")
+        << QStringLiteral("save") << false << kOldScript + rest << 0666 << true << 0
+        << saved + rest;
+    QTest::addRow("save beside the target of a symbolic link")
+        << QStringLiteral("save") << true << kOldScript + rest << 0666 << true << 0 << saved + rest;
   }
-  void permissionDenied() {
+  void asAnotherUser() {
     QFETCH(QString, operation);
     QFETCH(bool, folderWritable);
+    QFETCH(QByteArray, oldScript);
     QFETCH(int, scriptMode);
+    QFETCH(bool, throughLink);
+    QFETCH(int, number);
+    QFETCH(QByteArray, newScript);
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (setpriv.isEmpty()) {
       QSKIP("No setpriv to run the helper as another user");
@@ -212,27 +278,44 @@ class ScriptFileErrorsTest final : public QObject {
     QVERIFY(QFile::setPermissions(helper, PermissionsOf(0755)));
     const QString game = folder_.filePath(QStringLiteral("game"));
     QVERIFY(QDir().mkpath(game));
-    QVERIFY(QFile::setPermissions(game, PermissionsOf(folderWritable ? 0777 : 0755)));
     const QString script = game + u'/' + kScriptName;
-    QVERIFY(WriteAll(script, kOldScript));
-    QVERIFY(QFile::setPermissions(script, PermissionsOf(scriptMode)));
+    if (!oldScript.isEmpty()) {
+      QVERIFY(WriteAll(script, oldScript));
+      QVERIFY(QFile::setPermissions(script, PermissionsOf(scriptMode)));
+    }
+    QVERIFY(QFile::setPermissions(game, PermissionsOf(folderWritable ? 0777 : 0755)));
+    QString path = script;
+    const QString links = folder_.filePath(QStringLiteral("links"));
+    if (throughLink) {
+      QVERIFY(QDir().mkpath(links));
+      QVERIFY(QFile::setPermissions(links, PermissionsOf(0777)));
+      path = links + u'/' + kScriptName;
+      QVERIFY(QFile::link(script, path));
+    }
 
     QStringList arguments{QStringLiteral("--reuid=nobody"),
                           QStringLiteral("--regid=nogroup"),
                           QStringLiteral("--clear-groups"),
                           helper,
                           operation,
-                          script};
+                          path};
     if (operation == QStringLiteral("save")) {
       arguments << QStringLiteral("10");
     }
-    const int number = RunHelper(setpriv, arguments);
-    if (number < 0) {
-      QSKIP("Cannot run the helper as nobody here");
+    const HelperRun run = RunHelper(setpriv, arguments);
+    if (run.cannotDropUser) {
+      QSKIP(qPrintable(QStringLiteral("Cannot run the helper as nobody here: ") +
+                       QString::fromLocal8Bit(run.errors.trimmed())));
     }
-    QCOMPARE(number, 70);
-    QCOMPARE(ReadAll(script), kOldScript);
-    QCOMPARE(Entries(game), QStringList{kScriptName});
+    QVERIFY2(run.finished, run.errors.constData());
+    QCOMPARE(run.number, number);
+    QCOMPARE(ReadAll(script), newScript);
+    // Nothing is left beside the script, and a link stays a link.
+    QCOMPARE(Entries(game), newScript.isEmpty() ? QStringList() : QStringList{kScriptName});
+    if (throughLink) {
+      QCOMPARE(QFileInfo(path).symLinkTarget(), script);
+      QCOMPARE(Entries(links), QStringList{kScriptName});
+    }
   }
 
  private:

@@ -47,8 +47,8 @@ const QString kGameFolderReport =
     kReportTitle + u"Error 75: Path/File access error\n\n"_s + kGameFolderPath;
 const QString kDiskFullReport = kReportTitle + u"Error 61: Disk full\n\n"_s + kDefaultPath;
 const QString kMoreThan25Message =
-    u"Information|The script holds more than 25 lines. This program shows its first 25 lines, "
-    "and saving it keeps only those."_s;
+    u"Information|The script holds more than 25 lines. This program shows its first 25 lines; "
+    "saving keeps the lines after them as they are."_s;
 
 QString PathFieldOf(const QString& form) {
   return form == FormName::kKeyBindFunctions ? u"Text120"_s : u"Text210"_s;

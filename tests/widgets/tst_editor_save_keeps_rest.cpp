@@ -60,7 +60,7 @@ class EditorSaveKeepsRestTest final : public QObject {
                                        "they are.")}}));
     session.messages.messages.clear();
     Field(window, QStringLiteral("Text17"))->setText(QStringLiteral("seta cg_fov 110"));
-    Click(window, QStringLiteral("Command1"));
+    QVERIFY(Click(window, QStringLiteral("Command1")));
 
     QCOMPARE(session.messages.messages,
              (Messages{{QStringLiteral("Information"),

@@ -75,7 +75,7 @@ QString CheckScriptReader(QByteArrayView input, const QString& folder) {
   if (const auto* error = std::get_if<ScriptFileError>(&outcome)) {
     // The file exists and may be read, so the only way to fail is to hold
     // fewer than 25 lines.
-    if (error->number != ScriptFileErrorNumber::kInputPastEndOfFile || error->text.isEmpty()) {
+    if (*error != ScriptFileError{62, QStringLiteral("Input past end of file")}) {
       return QStringLiteral("reading failed with %1, not error 62").arg(Describe(*error));
     }
     return {};

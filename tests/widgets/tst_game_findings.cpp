@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 #include <memory>
@@ -118,6 +119,16 @@ bool HasPixel(const QImage& image, QRgb colour) {
   return false;
 }
 
+// A tooltip's text as the tooltip draws it: as markup where it looks like markup.
+QString ToolTipAsShown(const QString& toolTip) {
+  if (!Qt::mightBeRichText(toolTip)) {
+    return toolTip;
+  }
+  QTextDocument document;
+  document.setHtml(toolTip);
+  return document.toPlainText();
+}
+
 enum class PromptInput { Key, MouseButton, Wheel };
 
 }  // namespace
@@ -190,6 +201,32 @@ class TestGameFindings : public QObject {
     QCOMPARE(typedInto->toolTip(), toolTip);
     QCOMPARE(typedInto->palette().color(QPalette::Base),
              findings.isEmpty() ? designedBackground : kWarningBackground);
+  }
+
+  // The sentences quote what the player typed; a tooltip never draws it as markup.
+  void typedMarkupShowsAsTyped_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownToolTip");
+    QTest::newRow("key field")
+        << u"Text101"_s << u"<b>x</b>"_s
+        << kKeyToolTip + u"\nThe game knows no key named \"<b>x</b>\": this line binds nothing."_s;
+    QTest::newRow("slot")
+        << u"Text9"_s << u"bind <b>x</b> +attack"_s
+        << u"The game knows no key named \"<b>x</b>\": this line binds nothing."_s;
+  }
+
+  void typedMarkupShowsAsTyped() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, shownToolTip);
+    FormWindow* window = openKeyBindWindow();
+    QLineEdit* typedInto = Field(window, field);
+
+    TypeOver(typedInto, text);
+
+    QCOMPARE(FindingsOf(typedInto), QStringList{u"unknown-key"_s});
+    QCOMPARE(ToolTipAsShown(typedInto->toolTip()), shownToolTip);
   }
 
   // Each kind of field comes back to its own design, colours and tooltip alike.

@@ -7,7 +7,7 @@ add_executable(window_map_timer window_map_timer.cpp)
 target_link_libraries(window_map_timer PRIVATE zorvandel_settings X11::X11)
 
 qt_add_executable(startup_floor startup_floor.cpp)
-target_link_libraries(startup_floor PRIVATE zorvandel_settings zorvandel_resources Qt6::Widgets Qt6::Svg)
+target_link_libraries(startup_floor PRIVATE zorvandel_gui)
 
 qt_add_executable(editor_open_timer editor_open_timer.cpp)
 target_link_libraries(editor_open_timer PRIVATE zorvandel_gui)

@@ -29,7 +29,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -131,15 +130,6 @@ qint64 ClickNext(Navigator& navigator, const QString& editor) {
   const qint64 elapsed = WaitPainted(timer);
   Settle();
   return elapsed;
-}
-
-QPixmap BackgroundPicture() {
-  QSvgRenderer renderer(QStringLiteral(":/zorvandel/background.svg"));
-  QPixmap picture(renderer.defaultSize());
-  picture.fill(QColor(0xE0, 0xE0, 0xE0));
-  QPainter painter(&picture);
-  renderer.render(&painter);
-  return picture;
 }
 
 // An already built window of the given size with one label.

@@ -25,7 +25,7 @@ namespace {
 constexpr ControlRow kSeenControls[] = {
     {"Label101", ControlKind::Label, "Star Trek Elite Force Zorvandel 1.0", "Star Trek Elite Force Zorvandel 1.0", 120, 120, 3375, 255, kArial12Bold, kBlack},
     {"Label100", ControlKind::Label, Credits::kCreditLine, "Hit letter to mail", 120, 480, 2655, 495, kArial975Bold, kBlack},
-    {"Image100", ControlKind::Picture, ":/zorvandel/letter.svg", "Mail Me", 2880, 480, 480, 480},
+    {"Image100", ControlKind::Picture, "letter", "Mail Me", 2880, 480, 480, 480},
     {"Line1", ControlKind::Line, nullptr, nullptr, 120, 1080, 3240, 15},
     {"Label201", ControlKind::Label, "Links:", "Links", 120, 1200, 3375, 255, kArial12Bold, kDarkBlue},
     {"Label200", ControlKind::Label, Credits::kWebsiteName, Credits::kWebsiteToolTip, 120, 1500, 3375, 255, kArial12Bold, kWhite},

@@ -11,10 +11,10 @@ namespace {
 // Twips: left, top, width, height within the client area (4395 x 1800).
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {"OLE1", ControlKind::Picture, ":/zorvandel/launch_single_player.svg", nullptr, 120, 120, 495, 495},
+    {"OLE1", ControlKind::Picture, "launch_single_player", nullptr, 120, 120, 495, 495},
     {"Label1", ControlKind::Label, "Start SP Mode", "Start SP Mode", 720, 120, 1815, 255, kArial12Bold, kWhite},
     {"Label2", ControlKind::Label, "Double Click On The Icon To Activate", "Double Click On The Icon To Activate", 720, 360, 3615, 255, kArial975Bold, kWhite},
-    {"OLE2", ControlKind::Picture, ":/zorvandel/launch_holomatch.svg", nullptr, 120, 720, 495, 495},
+    {"OLE2", ControlKind::Picture, "launch_holomatch", nullptr, 120, 720, 495, 495},
     {"Label3", ControlKind::Label, "Start HM Mode", "Start HM Mode", 720, 720, 1815, 255, kArial12Bold, kWhite},
     {"Label4", ControlKind::Label, "Double Click On The Icon To Activate", "Double Click On The Icon To Activate", 720, 960, 3615, 255, kArial975Bold, kWhite},
     {"Label27", ControlKind::Label, "Back To Main ", "Go back to main screen", 120, 1440, 2295, 255, kArial12Bold, kWhite},

@@ -17,7 +17,7 @@ namespace {
 constexpr ControlRow kSeenControls[] = {
     {"Label9", ControlKind::Label, "Star Trek Elite Force Zorvandel 1.0", "Star Trek Elite Force Zorvandel 1.0", 240, 120, 3375, 255, kArial12Bold, kBlack},
     {"Label1", ControlKind::Label, Credits::kCreditLine, nullptr, 240, 480, 2655, 495, kArial975Bold, kBlack},
-    {"Image1", ControlKind::Picture, ":/zorvandel/main_menu_picture.svg", nullptr, 3000, 480, 480, 480},
+    {"Image1", ControlKind::Picture, "main_menu_picture", nullptr, 3000, 480, 480, 480},
     {"Label16", ControlKind::Label, "Blank Script Generator", "Blank Script Generator", 240, 1200, 2655, 255, kArial12Bold, kWhite},
     {"Label2", ControlKind::Label, "Step 1 Key Bind Functions", "Step 1 Key Bind Functions", 240, 1680, 3135, 255, kArial12Bold, kWhite},
     {"Label3", ControlKind::Label, "Step 2 Other Features", "Step 2 Other Feautures", 240, 2040, 2775, 255, kArial12Bold, kWhite},

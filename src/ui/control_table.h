@@ -11,7 +11,7 @@ enum class ControlKind {
   Field,    // a single-line text field
   Button,   // a command button; its caption may carry an access key ("&Save")
   Frame,    // a captioned frame that holds other controls
-  Picture,  // a label showing a picture; text is the resource path
+  Picture,  // a label showing a picture; text is the picture's name (resources/)
   Line,     // a horizontal line
 };
 
@@ -49,7 +49,7 @@ inline constexpr int kNoTabIndex = -1;
 struct ControlRow {
   const char* name;
   ControlKind kind;
-  const char* text;     // caption or start text; a picture's resource path
+  const char* text;     // caption or start text; a picture's name
   const char* toolTip;  // nullptr: none
   int left;             // twips, within the container
   int top;

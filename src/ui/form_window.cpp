@@ -1,39 +1,30 @@
 #include "ui/form_window.h"
 
 #include "ui/design_font.h"
+#include "ui/prerendered_picture.h"
 #include "ui/shared_icon.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace {
 
+// The background picture was drawn on this colour too (resources/CMakeLists.txt).
 inline constexpr QRgb kBackgroundColour = 0xFFE0E0E0;
-
-// The shared background picture, drawn once at the size of the largest window
-// and reused by every window.
-const QPixmap& BackgroundPicture() {
-  static const QPixmap picture = [] {
-    QSvgRenderer renderer(QStringLiteral(":/zorvandel/background.svg"));
-    QPixmap pixmap(renderer.defaultSize());
-    pixmap.fill(QColor::fromRgba(kBackgroundColour));
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
-  }();
-  return picture;
-}
 
 }  // namespace
 
+const QPixmap& BackgroundPicture() {
+  static const QPixmap picture = QPixmap::fromImage(PrerenderedBackground());
+  return picture;
+}
+
 QIcon ProgramIcon() {
-  return SharedIcon(QStringLiteral(":/zorvandel/window_icon.svg"));
+  return SharedIcon(QStringLiteral("window_icon"));
 }
 
 FormWindow::FormWindow(const QString& formName, const QString& caption, QSize clientTwips,

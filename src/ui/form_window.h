@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPixmap;
+
 enum class WindowBorder { Fixed, Sizable };
 
 // Base of every window: its form name as objectName, its caption, its client
@@ -25,3 +27,7 @@ class FormWindow : public QWidget {
 
 // The window icon every window and the notification-area icon share.
 QIcon ProgramIcon();
+
+// The shared background picture, the size of the largest window, drawn when
+// the program was built on the windows' background colour (resources/).
+const QPixmap& BackgroundPicture();

@@ -3,8 +3,6 @@
 #include <QIcon>
 #include <QString>
 
-// One icon per picture for the whole run. An icon drawn from an SVG file keeps
-// its renderings in the pixmap cache under keys of its own, so a new icon for
-// every window made anew would fill that cache with renderings no later window
-// asks for.
-QIcon SharedIcon(const QString& resourcePath);
+// One icon per picture for the whole run, drawn from the picture's build-time
+// renderings (picture names as in resources/: "window_icon", "letter").
+QIcon SharedIcon(const QString& picture);

@@ -297,7 +297,7 @@ KeyBindWindow::KeyBindWindow(Navigator& navigator)
   hideScriptPathLink_ = controls.label(kControls.label("Label29"));
 
   controls.button(kEditorControls.backButton)
-      ->setIcon(SharedIcon(QStringLiteral(":/zorvandel/back_arrow.svg")));
+      ->setIcon(SharedIcon(QStringLiteral("back_arrow")));
   // The builders take their quote character from this field; the player never
   // sees it.
   quoteField()->hide();

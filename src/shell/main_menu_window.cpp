@@ -78,33 +78,30 @@ MainMenuWindow::MainMenuWindow(Navigator& navigator)
     : FormWindow(FormName::kMainMenu, kProgramTitle, QSize(3750, 4500), WindowBorder::Fixed),
       navigator_(navigator),
       trayIcon_(new TrayIcon(this)) {
-  const BuiltControls controls =
-      BuildControls(*this, {kSeenControls, kOutsideControls, kBlankScriptFields});
-  blankScriptFields_ = FindBlankScriptFields(controls);
-
-  const auto toStep1 = [this] { switchWindow(FormName::kStep1Reminder); };
-  const auto toStep2 = [this] { switchWindow(FormName::kStep2Reminder); };
-  const auto toStep3 = [this] { switchWindow(FormName::kStep3Reminder); };
-  const auto toLauncher = [this] { switchWindow(FormName::kGameLauncher); };
-  const auto toMinimize = [this] { minimizeToTray(); };
-
+  const BuiltControls controls = BuildControls(*this, {kSeenControls});
   controls.onClick("Label16", this, [this] { generateBlankScript(BlankScriptNotice::Blank); });
-  controls.onClick("Command5", this, [this] { generateBlankScript(BlankScriptNotice::Blanco); });
-  controls.onClick("Label2", this, toStep1);
-  controls.onClick("Command1", this, toStep1);
-  controls.onClick("Label3", this, toStep2);
-  controls.onClick("Command4", this, toStep2);
-  controls.onClick("Label4", this, toStep3);
-  controls.onClick("Command2", this, toStep3);
-  controls.onClick("Label7", this, toLauncher);
-  controls.onClick("Label8", this, toLauncher);
-  controls.onClick("Label5", this, toMinimize);
-  controls.onClick("cmdAdd", this, toMinimize);
+  controls.onClick("Label2", this, [this] { switchWindow(FormName::kStep1Reminder); });
+  controls.onClick("Label3", this, [this] { switchWindow(FormName::kStep2Reminder); });
+  controls.onClick("Label4", this, [this] { switchWindow(FormName::kStep3Reminder); });
+  controls.onClick("Label7", this, [this] { switchWindow(FormName::kGameLauncher); });
+  controls.onClick("Label8", this, [this] { switchWindow(FormName::kGameLauncher); });
+  controls.onClick("Label5", this, [this] { minimizeToTray(); });
   controls.onClick("Label6", this, [this] { switchWindow(FormName::kExitWindow); });
-  controls.onClick("Command3", this, [this] { endProgram(); });
   controls.onClick("Label1", this, [this] { showAbout(); });
+  buildUnseenControlsAfterFirstPaint([this] { buildUnseenControls(); });
 
   connect(trayIcon_, &TrayIcon::restoreRequested, this, &MainMenuWindow::restoreFromTray);
+}
+
+void MainMenuWindow::buildUnseenControls() {
+  const BuiltControls controls = BuildControls(*this, {kOutsideControls, kBlankScriptFields});
+  blankScriptFields_ = FindBlankScriptFields(controls);
+  controls.onClick("Command5", this, [this] { generateBlankScript(BlankScriptNotice::Blanco); });
+  controls.onClick("Command1", this, [this] { switchWindow(FormName::kStep1Reminder); });
+  controls.onClick("Command4", this, [this] { switchWindow(FormName::kStep2Reminder); });
+  controls.onClick("Command2", this, [this] { switchWindow(FormName::kStep3Reminder); });
+  controls.onClick("cmdAdd", this, [this] { minimizeToTray(); });
+  controls.onClick("Command3", this, [this] { endProgram(); });
 }
 
 void MainMenuWindow::closeFromTitleBar() {
@@ -118,6 +115,8 @@ void MainMenuWindow::switchWindow(const QString& target) {
 }
 
 void MainMenuWindow::generateBlankScript(BlankScriptNotice notice) {
+  // The script's lines and path are fields of the window.
+  buildUnseenControlsNow();
   GenerateBlankScript(blankScriptFields_, notice);
 }
 

@@ -20,6 +20,7 @@ class MainMenuWindow final : public FormWindow {
   void closeFromTitleBar() override;
 
  private:
+  void buildUnseenControls();
   void switchWindow(const QString& target);
   void generateBlankScript(BlankScriptNotice notice);
   void minimizeToTray();

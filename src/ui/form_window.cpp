@@ -6,8 +6,11 @@
 #include "ui/twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QMetaObject>
 #include <QPalette>
 #include <QPixmap>
 
@@ -57,4 +60,53 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   // comes from the title bar or the window manager.
   event->ignore();
   closeFromTitleBar();
+}
+
+void FormWindow::buildUnseenControlsAfterFirstPaint(std::function<void()> build) {
+  buildUnseenControls_ = std::move(build);
+}
+
+void FormWindow::buildUnseenControlsNow() {
+  if (!buildUnseenControls_) {
+    return;
+  }
+  const std::function<void()> build = std::move(buildUnseenControls_);
+  buildUnseenControls_ = nullptr;
+  build();
+  if (isVisible()) {
+    // Children made before a window shows are shown with it; these came
+    // after, so they are shown as the window would have shown them.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        child->show();
+      }
+    }
+  }
+}
+
+bool FormWindow::event(QEvent* event) {
+  if (buildUnseenControls_) {
+    switch (event->type()) {
+      case QEvent::Paint:
+        if (!unseenControlsPosted_) {
+          unseenControlsPosted_ = true;
+          QMetaObject::invokeMethod(this, &FormWindow::buildUnseenControlsNow,
+                                    Qt::QueuedConnection);
+        }
+        break;
+      case QEvent::ShortcutOverride:
+        // Comes before the key is matched against the access keys and sent on.
+        buildUnseenControlsNow();
+        break;
+      case QEvent::KeyPress:
+        buildUnseenControlsNow();
+        if (QWidget* focus = focusWidget(); focus != nullptr && focus != this) {
+          return QCoreApplication::sendEvent(focus, event);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::event(event);
 }

@@ -32,6 +32,12 @@ class ShellSession {
   ShellSession() {
     RegisterForms(navigator);
     navigator.start(FormName::kMainMenu);
+    // As the player first meets it: on screen, painted, and the event loop
+    // has run, which builds the controls no one sees.
+    if (!QTest::qWaitForWindowExposed(navigator.currentWindow())) {
+      qFatal("The main menu was not shown");
+    }
+    QCoreApplication::processEvents();
   }
   ~ShellSession() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   ShellSession(const ShellSession&) = delete;

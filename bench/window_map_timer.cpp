@@ -1,11 +1,15 @@
 // Starts a program and times, from outside, how long it takes until a window
-// with a given title is mapped on the X server; then lets it settle, ends it
-// and reports its peak memory. Watching the server's map events instead of
-// polling keeps the measurement accurate to well under a millisecond.
+// with a given title is mapped on the X server, and until its first frame is
+// on screen; then lets it settle, ends it and reports its peak memory.
+// Watching the server's map events instead of polling keeps the map accurate
+// to well under a millisecond. The first frame is the first moment a few
+// pixels of the window hold what they hold once the program has settled; they
+// are read back from the server every tenth of a millisecond.
 //
 //   window_map_timer TITLE SETTLE_MS PROGRAM [ARGS...]
 //
-// Prints one line: "map_ms=<ms> maxrss_kb=<kB>". Exits 1 on a timeout.
+// Prints one line: "map_ms=<ms> paint_ms=<ms> maxrss_kb=<kB>". Exits 1 on a
+// timeout.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -23,12 +28,15 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kTimeout = std::chrono::seconds(20);
+// Long enough for a program under callgrind.
+constexpr auto kTimeout = std::chrono::seconds(120);
 
 std::string WindowTitle(Display* display, Window window) {
   const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
@@ -59,6 +67,47 @@ std::string WindowTitle(Display* display, Window window) {
 
 int IgnoreErrors(Display*, XErrorEvent*) {
   return 0;
+}
+
+// Points spread over the window where a frame has something to show.
+constexpr int kSamplePoints[][2] = {{20, 20}, {125, 150}, {60, 250}, {200, 40}};
+
+using Sample = std::vector<unsigned long>;
+
+Sample ReadSample(Display* display, Window window) {
+  Sample sample;
+  for (const auto& point : kSamplePoints) {
+    XImage* image = XGetImage(display, window, point[0], point[1], 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+      sample.push_back(~0UL);
+      continue;
+    }
+    sample.push_back(XGetPixel(image, 0, 0));
+    XDestroyImage(image);
+  }
+  return sample;
+}
+
+// Reads the window's sample points until they have kept still for quiet_ms
+// (or settle_ms have passed) and returns when they first held their last
+// values.
+Clock::time_point FirstFrame(Display* display, Window window, int settleMs) {
+  constexpr auto kQuiet = std::chrono::milliseconds(250);
+  const auto until = Clock::now() + std::chrono::milliseconds(std::max(settleMs, 500));
+  std::vector<std::pair<Clock::time_point, Sample>> changes;
+  Sample last;
+  while (Clock::now() < until) {
+    const Sample sample = ReadSample(display, window);
+    const auto now = Clock::now();
+    if (sample != last) {
+      changes.emplace_back(now, sample);
+      last = sample;
+    } else if (!changes.empty() && now - changes.back().first > kQuiet) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return changes.empty() ? Clock::now() : changes.back().first;
 }
 
 }  // namespace
@@ -96,6 +145,7 @@ int main(int argc, char* argv[]) {
   const int fd = ConnectionNumber(display);
   bool found = false;
   auto mapped = start;
+  Window mappedWindow = None;
   while (!found) {
     while (!found && XPending(display) > 0) {
       XEvent event;
@@ -114,6 +164,7 @@ int main(int argc, char* argv[]) {
       }
       if (window != None && WindowTitle(display, window) == wanted) {
         mapped = Clock::now();
+        mappedWindow = window;
         found = true;
       }
     }
@@ -138,7 +189,9 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  auto painted = mapped;
   if (found) {
+    painted = FirstFrame(display, mappedWindow, settleMs);
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
   }
   kill(child, SIGTERM);
@@ -150,7 +203,10 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "no window titled \"%s\" was mapped\n", wanted.c_str());
     return 1;
   }
-  const double ms = std::chrono::duration<double, std::milli>(mapped - start).count();
-  std::printf("map_ms=%.3f maxrss_kb=%ld\n", ms, usage.ru_maxrss);
+  const auto ms = [start](Clock::time_point when) {
+    return std::chrono::duration<double, std::milli>(when - start).count();
+  };
+  std::printf("map_ms=%.3f paint_ms=%.3f maxrss_kb=%ld\n", ms(mapped), ms(painted),
+              usage.ru_maxrss);
   return 0;
 }

@@ -1,4 +1,6 @@
 # One place for the compiler settings every target of the project links.
+# Standard C++20, not the GNU dialect.
+set(CMAKE_CXX_EXTENSIONS OFF)
 add_library(zorvandel_settings INTERFACE)
 target_compile_features(zorvandel_settings INTERFACE cxx_std_20)
 target_compile_definitions(zorvandel_settings INTERFACE
@@ -13,7 +15,8 @@ if(MSVC)
     target_compile_options(zorvandel_settings INTERFACE /WX)
   endif()
 else()
-  target_compile_options(zorvandel_settings INTERFACE -Wall -Wextra -Wpedantic)
+  target_compile_options(zorvandel_settings INTERFACE
+    -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor -Wshadow -Wcast-qual)
   if(ZORVANDEL_WERROR)
     target_compile_options(zorvandel_settings INTERFACE -Werror)
     target_compile_definitions(zorvandel_settings INTERFACE _GLIBCXX_ASSERTIONS)

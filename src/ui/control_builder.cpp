@@ -25,11 +25,11 @@ QString Text(const char* text) {
   return text == nullptr ? QString() : QString::fromUtf8(text);
 }
 
-void ApplyFont(QWidget& widget, const FontSpec& spec) {
-  if (spec.family == nullptr) {
+void ApplyFont(QWidget& widget, const ControlFont& font) {
+  if (font.family == nullptr) {
     return;
   }
-  widget.setFont(DesignFont(spec, widget.font()));
+  widget.setFont(DesignFont(font, widget.font()));
 }
 
 void ApplyColour(QWidget& widget, QPalette::ColorRole role, ControlColour colour) {

@@ -15,20 +15,20 @@ enum class ControlKind {
   Line,     // a horizontal line
 };
 
-struct FontSpec {
+struct ControlFont {
   const char* family = nullptr;  // nullptr: the window's default font
   double points = 0;
   bool bold = false;
 };
 
-inline constexpr FontSpec kDefaultFont{};
-inline constexpr FontSpec kArial12Bold{"Arial", 12, true};
-inline constexpr FontSpec kArial1425Bold{"Arial", 14.25, true};
-inline constexpr FontSpec kArial975Bold{"Arial", 9.75, true};
-inline constexpr FontSpec kArial825Bold{"Arial", 8.25, true};
-inline constexpr FontSpec kArial825{"Arial", 8.25, false};
-inline constexpr FontSpec kSansSerif975Bold{"MS Sans Serif", 9.75, true};
-inline constexpr FontSpec kSansSerif12Bold{"MS Sans Serif", 12, true};
+inline constexpr ControlFont kDefaultFont{};
+inline constexpr ControlFont kArial12Bold{"Arial", 12, true};
+inline constexpr ControlFont kArial1425Bold{"Arial", 14.25, true};
+inline constexpr ControlFont kArial975Bold{"Arial", 9.75, true};
+inline constexpr ControlFont kArial825Bold{"Arial", 8.25, true};
+inline constexpr ControlFont kArial825{"Arial", 8.25, false};
+inline constexpr ControlFont kSansSerif975Bold{"MS Sans Serif", 9.75, true};
+inline constexpr ControlFont kSansSerif12Bold{"MS Sans Serif", 12, true};
 
 // Colours carry their alpha, so 0 can mean "as the platform has it".
 using ControlColour = QRgb;
@@ -55,7 +55,7 @@ struct ControlRow {
   int top;
   int width;
   int height;
-  FontSpec font = kDefaultFont;
+  ControlFont font = kDefaultFont;
   ControlColour textColour = kDefaultColour;
   ControlColour background = kDefaultColour;
   int tabIndex = kNoTabIndex;

@@ -18,10 +18,10 @@ QStringList DesignFontFamilies(const char* family) {
 
 }  // namespace
 
-QFont DesignFont(const FontSpec& spec, const QFont& base) {
+QFont DesignFont(const ControlFont& design, const QFont& base) {
   QFont font = base;
-  font.setFamilies(DesignFontFamilies(spec.family));
-  font.setPixelSize(qRound(spec.points * 96.0 / 72.0));
-  font.setBold(spec.bold);
+  font.setFamilies(DesignFontFamilies(design.family));
+  font.setPixelSize(qRound(design.points * 96.0 / 72.0));
+  font.setBold(design.bold);
   return font;
 }

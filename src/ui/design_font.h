@@ -7,4 +7,4 @@
 // The font a design names, as this desktop has it: the size in
 // device-independent pixels at 96 dots an inch, so captions fit the boxes they
 // were designed for whatever the screen says of its DPI.
-QFont DesignFont(const FontSpec& spec, const QFont& base);
+QFont DesignFont(const ControlFont& design, const QFont& base);

@@ -38,7 +38,7 @@ FormWindow::FormWindow(const QString& formName, const QString& caption, QSize cl
   setAttribute(Qt::WA_QuitOnClose, false);
 
   // The classic default font, 8.25 pt.
-  setFont(DesignFont(FontSpec{"MS Sans Serif", 8.25, false}, font()));
+  setFont(DesignFont(ControlFont{"MS Sans Serif", 8.25, false}, font()));
 
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor::fromRgba(kBackgroundColour));

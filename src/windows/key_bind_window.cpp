@@ -43,7 +43,7 @@ struct PanelControlRow {
   int top;
   std::array<int, 3> widths;
   int height;
-  FontSpec font;
+  ControlFont font;
   ControlColour textColour;
   ControlColour background;
 };

@@ -13,7 +13,7 @@ using enum ControlKind;
 
 // Slot N stands at top 120 + 240 (N - 1), across the whole window.
 constexpr ControlRow SlotLine(const char* name, int slot, int tabIndex,
-                              FontSpec font = kDefaultFont) {
+                              ControlFont font = kDefaultFont) {
   return {name, Field, nullptr,        nullptr,        120,     120 + 240 * (slot - 1), 6855,
           285,  font,  kDefaultColour, kLight3DColour, tabIndex};
 }
@@ -22,7 +22,7 @@ constexpr ControlRow Link(const char* name, const char* caption, const char* too
   return {name, Label, caption, toolTip, left, top, width, 255, kArial12Bold, kWhite};
 }
 constexpr ControlRow OutsideField(const char* name, const char* text, const char* toolTip, int top,
-                                  int width, int tabIndex, FontSpec font = kArial825) {
+                                  int width, int tabIndex, ControlFont font = kArial825) {
   return {name,  Field, text, toolTip,        7440,           top,
           width, 285,   font, kDefaultColour, kDefaultColour, tabIndex};
 }

@@ -1,16 +1,23 @@
 // How long the player waits between a click on "Next" in a reminder and the
 // painted editor window: on its first opening, which builds the window and
 // reads the script, and on a later one, which only shows the hidden window.
-// Both are held against the floor: showing an already built window of the
-// same size with one label and the shared background picture.
+// Both are held against the window's floor (bench/floors): plain Qt code that
+// builds the same widgets, opened from the same reminder the same way, first
+// built and shown, later only shown.
 //
-// One run makes one navigator, so every first opening is the first of the
-// process, as for a player. Prints its figures as "RESULT <name> <ms>" lines
-// and, for this run alone, "BENCH <name> ratio=<measured/floor> goal=<goal>".
+// One run opens the windows of one side first, the program's or the floors':
+// only the first opening of a process is a first opening, so bench/run_desktop
+// alternates runs of the two sides. Later openings of both sides follow,
+// interleaved. Prints "RESULT <name> <ms>" lines. Under callgrind
+// (--collect-atstart=no) each opening is counted alone and dumped under its
+// name.
 //
-//   editor_open_timer [--later N]   (run it under Xvfb with QT_QPA_PLATFORM=xcb,
-//                                    or offscreen; bench/run_desktop does)
+//   editor_open_timer --side program|floor [--later N]
+//     (under Xvfb with QT_QPA_PLATFORM=xcb, or offscreen; bench/run_desktop does)
 
+#include "bench_script.h"
+#include "floors/floor_pictures.h"
+#include "floors/floors.h"
 #include "form_registry.h"
 #include "platform/message.h"
 #include "ui/form_names.h"
@@ -20,29 +27,31 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPalette>
-#include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#ifdef ZORVANDEL_HAVE_CALLGRIND
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr qint64 kPaintTimeoutNs = 10'000'000'000;
+constexpr qint64 kPaintTimeoutNs = 60'000'000'000;
 
-// Notes the first paint of a top-level window with a given object name.
+// Notes the first paint of a shown top-level window with a given object name.
 class PaintWatcher final : public QObject {
  public:
   void expect(const QString& windowName) {
@@ -76,187 +85,205 @@ class FailOnMessage final : public MessagePresenter {
   }
 };
 
-PaintWatcher* g_watcher = nullptr;
+enum class Side { Program, Floor };
 
-// Runs the event loop until the named window has been painted; returns the
-// nanoseconds since timer started.
-qint64 WaitPainted(const QElapsedTimer& timer) {
-  while (!g_watcher->painted()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (timer.nsecsElapsed() > kPaintTimeoutNs) {
-      std::fprintf(stderr, "no paint within the timeout\n");
-      std::exit(1);
+const char* SideName(Side side) {
+  return side == Side::Program ? "program" : "floor";
+}
+
+struct Editor {
+  const QString& reminder;
+  const QString& form;
+  QWidget* (*buildFloor)();
+  std::unique_ptr<QWidget> floor;  // built on its first opening, then kept
+};
+
+class Bench {
+ public:
+  Bench() {
+    qApp->installEventFilter(&watcher_);
+    RegisterForms(navigator_);
+    watcher_.expect(FormName::kMainMenu);
+    QElapsedTimer timer;
+    timer.start();
+    navigator_.start(FormName::kMainMenu);
+    waitPainted(timer);
+    settle();
+    loadFloorPictures();
+  }
+
+  // Opens the editor from its reminder on the given side; returns the
+  // nanoseconds from the click until the editor is painted.
+  qint64 open(Editor& editor, Side side, const char* measureName) {
+    showOnly(editor.reminder);
+    const qint64 elapsed = side == Side::Program ? clickNext(editor.form, measureName)
+                                                 : openFloor(editor, measureName);
+    showOnly(FormName::kMainMenu);
+    return elapsed;
+  }
+
+ private:
+  // The program loaded the background and the window icon for its main menu;
+  // the floors load theirs before they are measured too, drawing the icon as
+  // a shown window does.
+  void loadFloorPictures() {
+    FloorBackground();
+    QWidget iconWindow;
+    iconWindow.setWindowIcon(FloorIcon(QStringLiteral(":/zorvandel/window_icon.svg")));
+    iconWindow.resize(1, 1);
+    iconWindow.show();
+    settle();
+  }
+
+  qint64 waitPainted(const QElapsedTimer& timer) {
+    while (!watcher_.painted()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      if (timer.nsecsElapsed() > kPaintTimeoutNs) {
+        std::fprintf(stderr, "no paint within the timeout\n");
+        std::exit(1);
+      }
+    }
+    return timer.nsecsElapsed();
+  }
+
+  static void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
   }
-  return timer.nsecsElapsed();
-}
 
-void Settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  for (int i = 0; i < 5; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  // Shows the program's window of that name alone.
+  void showOnly(const QString& formName) {
+    if (shownFloor_ != nullptr) {
+      shownFloor_->hide();
+      shownFloor_ = nullptr;
+    }
+    watcher_.expect(formName);
+    QElapsedTimer timer;
+    timer.start();
+    navigator_.switchWindow(formName);
+    waitPainted(timer);
+    settle();
   }
-}
 
-void ShowAndWait(Navigator& navigator, const QString& target) {
-  g_watcher->expect(target);
-  QElapsedTimer timer;
-  timer.start();
-  navigator.switchWindow(target);
-  WaitPainted(timer);
-  Settle();
-}
-
-// Clicks "Next" in the current reminder; returns nanoseconds until the editor
-// window named editor is painted.
-qint64 ClickNext(Navigator& navigator, const QString& editor) {
-  QWidget* next = navigator.currentWindow()->findChild<QWidget*>(QStringLiteral("Label4"));
-  if (next == nullptr) {
-    std::fprintf(stderr, "no \"Next\" in %s\n",
-                 qUtf8Printable(navigator.currentWindow()->objectName()));
-    std::exit(1);
-  }
-  const QPointF centre = QRectF(next->rect()).center();
-  const QPointF global = next->mapToGlobal(centre);
-  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+  qint64 clickNext(const QString& editor, const char* measureName) {
+    QWidget* next = navigator_.currentWindow()->findChild<QWidget*>(QStringLiteral("Label4"));
+    if (next == nullptr) {
+      std::fprintf(stderr, "no \"Next\" in %s\n",
+                   qUtf8Printable(navigator_.currentWindow()->objectName()));
+      std::exit(1);
+    }
+    const QPointF centre = QRectF(next->rect()).center();
+    const QPointF global = next->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-  g_watcher->expect(editor);
-  QElapsedTimer timer;
-  timer.start();
-  QCoreApplication::sendEvent(next, &press);
-  QCoreApplication::sendEvent(next, &release);
-  const qint64 elapsed = WaitPainted(timer);
-  Settle();
-  return elapsed;
-}
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    watcher_.expect(editor);
+    QElapsedTimer timer;
+    CALLGRIND_TOGGLE_COLLECT;
+    timer.start();
+    QCoreApplication::sendEvent(next, &press);
+    QCoreApplication::sendEvent(next, &release);
+    const qint64 elapsed = waitPainted(timer);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(measureName);
+    settle();
+    return elapsed;
+  }
 
-// An already built window of the given size with one label.
-std::unique_ptr<QWidget> MakeFloorWindow(QSize size, const QPixmap& background) {
-  auto window = std::make_unique<QWidget>();
-  window->setObjectName(QStringLiteral("Floor"));
-  window->setWindowTitle(QStringLiteral("Floor"));
-  window->setFixedSize(size);
-  QPalette palette = window->palette();
-  palette.setBrush(QPalette::Window, QBrush(background));
-  window->setPalette(palette);
-  window->setAutoFillBackground(true);
-  auto* label = new QLabel(QStringLiteral("Floor"), window.get());
-  label->setGeometry(8, 8, 120, 17);
-  return window;
-}
+  // What the reminder's "Next" does, in plain Qt: hide the reminder, build the
+  // window if it is not built yet, show it.
+  qint64 openFloor(Editor& editor, const char* measureName) {
+    QWidget* reminder = navigator_.currentWindow();
+    watcher_.expect(editor.form);
+    QElapsedTimer timer;
+    CALLGRIND_TOGGLE_COLLECT;
+    timer.start();
+    reminder->hide();
+    if (editor.floor == nullptr) {
+      editor.floor.reset(editor.buildFloor());
+    }
+    editor.floor->show();
+    editor.floor->activateWindow();
+    const qint64 elapsed = waitPainted(timer);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(measureName);
+    shownFloor_ = editor.floor.get();
+    settle();
+    return elapsed;
+  }
 
-qint64 ShowFloor(QWidget& floor) {
-  g_watcher->expect(floor.objectName());
-  QElapsedTimer timer;
-  timer.start();
-  floor.show();
-  const qint64 elapsed = WaitPainted(timer);
-  floor.hide();
-  Settle();
-  return elapsed;
-}
+  PaintWatcher watcher_;
+  Navigator navigator_;
+  QWidget* shownFloor_ = nullptr;
+};
 
 double Median(std::vector<qint64> values) {
   std::sort(values.begin(), values.end());
   const size_t n = values.size();
   const double middle =
-      n % 2 == 1 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
+      n % 2 == 1
+          ? static_cast<double>(values[n / 2])
+          : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2;
   return middle / 1e6;
 }
 
-void WriteScript(const QString& prefix) {
-  const QString baseEf =
-      prefix + QStringLiteral("/drive_c/Program Files/Raven/Star Trek Voyager Elite Force/BaseEF");
-  QDir().mkpath(baseEf);
-  QByteArray bytes;
-  const char* lines[] = {"bind a vstr speed1", "set speed1 \"g_speed 300\"", "bind b vstr speed2",
-                         "set speed2 \"g_speed 0\""};
-  for (int slot = 0; slot < 25; ++slot) {
-    bytes += slot < 4 ? QByteArray(lines[slot]) : QByteArray("-- Emty --");
-    bytes += "\r\n";
-  }
-  QFile file(baseEf + QStringLiteral("/autoexec.cfg"));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-    std::fprintf(stderr, "cannot write the script\n");
-    std::exit(1);
-  }
+QByteArray MeasureName(const char* opening, const QString& form, Side side) {
+  return QByteArray("editor_") + opening + "_open_" + form.toLatin1() + '_' + SideName(side);
 }
-
-struct Step {
-  const QString& reminder;
-  const QString& editor;
-  const char* name;
-};
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   int laterRuns = 5;
+  Side firstSide = Side::Program;
   for (int i = 1; i + 1 < argc; ++i) {
-    if (QByteArray(argv[i]) == "--later") {
+    if (std::strcmp(argv[i], "--later") == 0) {
       laterRuns = std::max(1, std::atoi(argv[i + 1]));
+    } else if (std::strcmp(argv[i], "--side") == 0) {
+      firstSide = std::strcmp(argv[i + 1], "floor") == 0 ? Side::Floor : Side::Program;
     }
   }
+  const Side otherSide = firstSide == Side::Program ? Side::Floor : Side::Program;
 
   QTemporaryDir prefix;
   qputenv("WINEPREFIX", prefix.path().toLocal8Bit());
-  WriteScript(prefix.path());
+  WriteBenchScript(prefix.path());
 
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ApplyProgramLook(app);
-  PaintWatcher watcher;
-  g_watcher = &watcher;
-  app.installEventFilter(&watcher);
   FailOnMessage failOnMessage;
   SetMessagePresenter(&failOnMessage);
 
-  Navigator navigator;
-  RegisterForms(navigator);
-  {
-    watcher.expect(FormName::kMainMenu);
-    QElapsedTimer timer;
-    timer.start();
-    navigator.start(FormName::kMainMenu);
-    WaitPainted(timer);
-    Settle();
-  }
-
-  const Step steps[] = {
-      {FormName::kStep1Reminder, FormName::kKeyBindFunctions, "Form2"},
-      {FormName::kStep2Reminder, FormName::kOtherFeatures, "Form4"},
-      {FormName::kStep3Reminder, FormName::kViewAllLines, "Form3"},
+  Editor editors[] = {
+      {FormName::kStep1Reminder, FormName::kKeyBindFunctions, BuildKeyBindFunctionsFloor, {}},
+      {FormName::kStep2Reminder, FormName::kOtherFeatures, BuildOtherFeaturesFloor, {}},
+      {FormName::kStep3Reminder, FormName::kViewAllLines, BuildViewAllLinesFloor, {}},
   };
-  const QPixmap background = BackgroundPicture();
-  for (const Step& step : steps) {
-    ShowAndWait(navigator, step.reminder);
-    const qint64 first = ClickNext(navigator, step.editor);
-    const QSize size = navigator.currentWindow()->size();
-    std::vector<qint64> later;
-    for (int run = 0; run < laterRuns; ++run) {
-      ShowAndWait(navigator, FormName::kMainMenu);
-      ShowAndWait(navigator, step.reminder);
-      later.push_back(ClickNext(navigator, step.editor));
-    }
-    ShowAndWait(navigator, FormName::kMainMenu);
+  Bench bench;
+  for (Editor& editor : editors) {
+    const QByteArray firstName = MeasureName("first", editor.form, firstSide);
+    const qint64 first = bench.open(editor, firstSide, firstName.constData());
+    std::printf("RESULT %s %.3f\n", firstName.constData(), static_cast<double>(first) / 1e6);
+    // The other side's first opening is no first of the process: not measured.
+    bench.open(editor, otherSide, "unmeasured");
 
-    auto floor = MakeFloorWindow(size, background);
-    ShowFloor(*floor);  // built and shown once: from now on only shown
-    std::vector<qint64> floorRuns;
+    std::vector<qint64> later[2];
     for (int run = 0; run < laterRuns; ++run) {
-      floorRuns.push_back(ShowFloor(*floor));
+      const Side order[2] = {run % 2 == 0 ? Side::Program : Side::Floor,
+                             run % 2 == 0 ? Side::Floor : Side::Program};
+      for (const Side side : order) {
+        const QByteArray name = MeasureName("later", editor.form, side);
+        later[static_cast<int>(side)].push_back(bench.open(editor, side, name.constData()));
+      }
     }
-
-    const double floorMs = Median(floorRuns);
-    const double firstMs = double(first) / 1e6;
-    const double laterMs = Median(later);
-    std::printf("RESULT editor_first_open_%s %.3f\n", step.name, firstMs);
-    std::printf("RESULT editor_later_open_%s %.3f\n", step.name, laterMs);
-    std::printf("RESULT editor_open_floor_%s %.3f\n", step.name, floorMs);
-    std::printf("BENCH editor_first_open_%s ratio=%.2f goal=2.0\n", step.name, firstMs / floorMs);
-    std::printf("BENCH editor_later_open_%s ratio=%.2f goal=1.2\n", step.name, laterMs / floorMs);
+    for (const Side side : {Side::Program, Side::Floor}) {
+      std::printf("RESULT %s %.3f\n", MeasureName("later", editor.form, side).constData(),
+                  Median(later[static_cast<int>(side)]));
+    }
   }
   SetMessagePresenter(nullptr);
   std::fflush(stdout);

@@ -193,20 +193,18 @@ class Bench {
     return elapsed;
   }
 
-  // What the reminder's "Next" does, in plain Qt: hide the reminder, build the
-  // window if it is not built yet, show it.
+  // What the reminder's "Next" does, in plain Qt: close the reminder, build
+  // the window if it is not built yet, show it. It runs inside an event, as a
+  // click handler does, so the reminder goes at the same moment as the
+  // program's.
   qint64 openFloor(Editor& editor, const char* measureName) {
-    QWidget* reminder = navigator_.currentWindow();
+    FloorNext next(navigator_.currentWindow(), editor);
+    QEvent click(QEvent::User);
     watcher_.expect(editor.form);
     QElapsedTimer timer;
     CALLGRIND_TOGGLE_COLLECT;
     timer.start();
-    reminder->hide();
-    if (editor.floor == nullptr) {
-      editor.floor.reset(editor.buildFloor());
-    }
-    editor.floor->show();
-    editor.floor->activateWindow();
+    QCoreApplication::sendEvent(&next, &click);
     const qint64 elapsed = waitPainted(timer);
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(measureName);
@@ -214,6 +212,29 @@ class Bench {
     settle();
     return elapsed;
   }
+
+  class FloorNext final : public QObject {
+   public:
+    FloorNext(QWidget* reminder, Editor& editor) : reminder_(reminder), editor_(editor) {}
+
+    bool event(QEvent* event) override {
+      if (event->type() != QEvent::User) {
+        return QObject::event(event);
+      }
+      reminder_->hide();
+      reminder_->deleteLater();
+      if (editor_.floor == nullptr) {
+        editor_.floor.reset(editor_.buildFloor());
+      }
+      editor_.floor->show();
+      editor_.floor->activateWindow();
+      return true;
+    }
+
+   private:
+    QWidget* reminder_;
+    Editor& editor_;
+  };
 
   PaintWatcher watcher_;
   Navigator navigator_;

@@ -26,3 +26,15 @@ if(ZORVANDEL_BUILD_TESTS)
   set_tests_properties(tst_window_floors PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
 endif()
+
+# The widths of the windows' captions, measured ahead for the program
+# (src/ui/caption_width_table.h), and the check that they are still current.
+qt_add_executable(caption_width_table caption_width_table.cpp)
+target_link_libraries(caption_width_table PRIVATE zorvandel_gui)
+if(ZORVANDEL_BUILD_TESTS)
+  add_test(NAME caption_width_table_current
+           COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:caption_width_table>
+                   -DTABLE=${PROJECT_SOURCE_DIR}/src/ui/caption_width_table.h
+                   -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/caption_width_table_now.h
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/check_caption_widths.cmake)
+endif()

@@ -1,5 +1,6 @@
 #include "ui/control_builder.h"
 
+#include "ui/caption_width.h"
 #include "ui/clickable_label.h"
 #include "ui/design_font.h"
 #include "ui/shared_icon.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -32,17 +35,37 @@ void ApplyFont(QWidget& widget, const ControlFont& font) {
   widget.setFont(DesignFont(font, widget.font()));
 }
 
-void ApplyColour(QWidget& widget, QPalette::ColorRole role, ControlColour colour) {
-  if (colour == kDefaultColour) {
-    return;
-  }
-  QPalette palette = widget.palette();
+QPalette WithColour(QPalette palette, QPalette::ColorRole role, ControlColour colour) {
   palette.setColor(role, QColor::fromRgba(colour));
   if (role == QPalette::WindowText) {
     palette.setColor(QPalette::Text, QColor::fromRgba(colour));
     palette.setColor(QPalette::ButtonText, QColor::fromRgba(colour));
   }
-  widget.setPalette(palette);
+  return palette;
+}
+
+void ApplyColour(QWidget& widget, QPalette::ColorRole role, ControlColour colour) {
+  if (colour == kDefaultColour) {
+    return;
+  }
+  if (widget.testAttribute(Qt::WA_SetPalette) || widget.parentWidget() == nullptr) {
+    widget.setPalette(WithColour(widget.palette(), role, colour));
+    return;
+  }
+  // A control of its own palette yet has the one its kind inherits from its
+  // parent: each such palette with a colour is made once and shared.
+  using Key = std::tuple<qint64, const QMetaObject*, int, ControlColour>;
+  static std::map<Key, QPalette> made;
+  const Key key{widget.parentWidget()->palette().cacheKey(), widget.metaObject(),
+                static_cast<int>(role), colour};
+  auto found = made.find(key);
+  if (found == made.end()) {
+    if (made.size() >= 64) {
+      made.clear();
+    }
+    found = made.emplace(key, WithColour(widget.palette(), role, colour)).first;
+  }
+  widget.setPalette(found->second);
 }
 
 QWidget* MakeWidget(const ControlRow& row, QWidget* parent) {
@@ -110,7 +133,7 @@ void FitSingleLineCaption(QLabel& label) {
     return;
   }
   label.setWordWrap(false);
-  const int textWidth = metrics.horizontalAdvance(label.text());
+  const int textWidth = CaptionWidth(label.font(), metrics, label.text());
   if (textWidth <= label.width() || textWidth == 0) {
     return;
   }

@@ -5,20 +5,54 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
-// "X:\..." or "X:/...", or a bare "X:".
-const QRegularExpression& DrivePathPattern() {
-  static const QRegularExpression pattern(QStringLiteral("^([A-Za-z]):(?:[\\\\/](.*))?$"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-  return pattern;
+bool IsAsciiLetter(QChar c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool IsWindowsSeparator(QChar c) {
+  return c == u'\\' || c == u'/';
+}
+
+// A drive path: "X:\..." or "X:/...", or a bare "X:". Read by hand rather than
+// by a regular expression, which would be compiled on the first opening of a
+// window.
+struct DrivePath {
+  QChar letter;
+  QString rest;  // what follows the separator after "X:"
+};
+
+std::optional<DrivePath> ParseDrivePath(const QString& text) {
+  if (text.size() < 2 || !IsAsciiLetter(text[0]) || text[1] != u':') {
+    return std::nullopt;
+  }
+  if (text.size() == 2) {
+    return DrivePath{text[0], QString()};
+  }
+  if (!IsWindowsSeparator(text[2])) {
+    return std::nullopt;
+  }
+  return DrivePath{text[0], text.mid(3)};
 }
 
 #ifndef Q_OS_WIN
 
+// The names between separators, runs of separators counting as one.
 QStringList WindowsComponents(const QString& text) {
-  static const QRegularExpression separators(QStringLiteral("[\\\\/]+"));
-  return text.split(separators, Qt::SkipEmptyParts);
+  QStringList components;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || IsWindowsSeparator(text[i])) {
+      if (i > start) {
+        components << text.mid(start, i - start);
+      }
+      start = i + 1;
+    }
+  }
+  return components;
 }
 
 QString WinePrefix() {
@@ -60,13 +94,13 @@ QString EntryOf(const QString& folder, const QString& name) {
 }
 
 QString WinePathFor(const QString& fieldText) {
-  const QRegularExpressionMatch drive = DrivePathPattern().match(fieldText);
-  if (!drive.hasMatch()) {
+  const std::optional<DrivePath> drive = ParseDrivePath(fieldText);
+  if (!drive) {
     // An absolute POSIX path, or anything else, names a file of this host as it stands.
     return fieldText;
   }
-  QString path = DriveRoot(drive.captured(1).at(0));
-  for (const QString& component : WindowsComponents(drive.captured(2))) {
+  QString path = DriveRoot(drive->letter);
+  for (const QString& component : WindowsComponents(drive->rest)) {
     path += u'/' + EntryOf(path, component);
   }
   return path;
@@ -104,7 +138,7 @@ QString X86FieldText(const QString& fieldText) {
 
 QString HostPathFor(const QString& fieldText) {
   const QString hostPath = MapToHost(fieldText);
-  if (!DrivePathPattern().match(fieldText).hasMatch() || FolderOfFileExists(hostPath)) {
+  if (!ParseDrivePath(fieldText) || FolderOfFileExists(hostPath)) {
     return hostPath;
   }
   // A 32-bit game on a 64-bit system lies under "Program Files (x86)".

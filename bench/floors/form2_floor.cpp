@@ -1138,6 +1138,12 @@ QWidget* BuildKeyBindFunctionsFloor() {
   command16->setAutoDefault(true);
   command16->setToolTip(QStringLiteral("My codes"));
 
+  auto* colourCodePreview = new QWidget(window);
+  colourCodePreview->setObjectName(QStringLiteral("ColourCodePreview"));
+  colourCodePreview->hide();
+  colourCodePreview->setGeometry(8, 111, 361, 19);
+  colourCodePreview->setFont(font4);
+
   QWidget::setTabOrder(text102, text101);
   QWidget::setTabOrder(text101, text1);
   QWidget::setTabOrder(text1, text2);

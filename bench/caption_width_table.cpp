@@ -1,7 +1,7 @@
 // Writes src/ui/caption_width_table.h: the width of every one-line caption of
 // every window of the program in the font it shows it in, measured here. The
-// program measures one caption of each font, its longest, to tell at run time
-// that the font still measures as it did here.
+// program measures one caption of each font to tell at run time that the font
+// still measures as it did here.
 //
 //   caption_width_table <file>
 
@@ -46,6 +46,18 @@ bool IsPlainAscii(const QString& text) {
   return true;
 }
 
+// The caption a font is probed with at run time: long enough that another
+// font, or other hinting, measures it otherwise, short enough to cost little.
+constexpr qsizetype kProbeLength = 12;
+
+bool IsBetterProbe(const QString& text, const QString& than) {
+  const qsizetype distance = qAbs(text.size() - kProbeLength);
+  const qsizetype thanDistance = qAbs(than.size() - kProbeLength);
+  return distance < thanDistance ||
+         (distance == thanDistance &&
+          (text.size() > than.size() || (text.size() == than.size() && text < than)));
+}
+
 QString Literal(const QString& text) {
   QString out = text;
   out.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
@@ -76,7 +88,7 @@ int main(int argc, char* argv[]) {
       FormName::kStep2Reminder, FormName::kGameLauncher,     FormName::kExitWindow};
   struct Font {
     int index = 0;
-    QString probeText;  // its longest caption
+    QString probeText;  // the caption it is probed with
     int probeWidth = 0;
   };
   std::map<QString, Font> fonts;
@@ -94,9 +106,7 @@ int main(int argc, char* argv[]) {
       const QString key = FontKey(font);
       const int width = metrics.horizontalAdvance(label->text());
       Font& measured = fonts[key];
-      if (label->text().size() > measured.probeText.size() ||
-          (label->text().size() == measured.probeText.size() &&
-           label->text() < measured.probeText)) {
+      if (measured.probeText.isEmpty() || IsBetterProbe(label->text(), measured.probeText)) {
         measured.probeText = label->text();
         measured.probeWidth = width;
       }
@@ -119,7 +129,7 @@ int main(int argc, char* argv[]) {
       "// Written by bench/caption_width_table from the windows; do not edit, regenerate:\n"
       "//   <build>/bench/caption_width_table src/ui/caption_width_table.h\n\n"
       "// A font of the captions (families, pixel size and weight) and the width of\n"
-      "// its longest caption, by which the program tells that the font measures as here.\n"
+      "// one of its captions, by which the program tells that the font measures as here.\n"
       "struct MeasuredCaptionFont {\n  const char* key;\n  const char* probeText;\n"
       "  int probeWidth;\n};\n\n"
       "struct MeasuredCaption {\n  const char* text;\n  int font;  // row of kCaptionFonts\n"

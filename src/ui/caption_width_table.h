@@ -5,7 +5,7 @@
 //   <build>/bench/caption_width_table src/ui/caption_width_table.h
 
 // A font of the captions (families, pixel size and weight) and the width of
-// its longest caption, by which the program tells that the font measures as here.
+// one of its captions, by which the program tells that the font measures as here.
 struct MeasuredCaptionFont {
   const char* key;
   const char* probeText;
@@ -20,9 +20,9 @@ struct MeasuredCaption {
 
 // clang-format off
 inline constexpr MeasuredCaptionFont kCaptionFonts[] = {
-  {"Liberation Sans,Arial,Arial/11/700", "Bind To This Key", 89},
-  {"Liberation Sans,Arial,Arial/13/700", "Double Click On The Icon To Activate", 229},
-  {"Liberation Sans,Arial,Arial/16/700", "Star Trek Elite Force Zorvandel 1.0", 262},
+  {"Liberation Sans,Arial,Arial/11/700", "Value / Name", 68},
+  {"Liberation Sans,Arial,Arial/13/700", "Photon Jump", 83},
+  {"Liberation Sans,Arial,Arial/16/700", "Back To Main", 102},
   {"Liberation Sans,Arial,Arial/19/700", "Yes", 33},
   {"Liberation Sans,MS Sans Serif,Arial/16/700", "Vantrel", 53},
 };

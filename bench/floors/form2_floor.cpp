@@ -1142,7 +1142,7 @@ QWidget* BuildKeyBindFunctionsFloor() {
   colourCodePreview->setObjectName(QStringLiteral("ColourCodePreview"));
   colourCodePreview->hide();
   colourCodePreview->setGeometry(8, 111, 361, 19);
-  colourCodePreview->setFont(font4);
+  colourCodePreview->setFont(font3);
 
   QWidget::setTabOrder(text102, text101);
   QWidget::setTabOrder(text101, text1);

@@ -129,7 +129,7 @@ class Bench {
   void loadFloorPictures() {
     FloorBackground();
     QWidget iconWindow;
-    iconWindow.setWindowIcon(FloorIcon(QStringLiteral(":/zorvandel/window_icon.svg")));
+    iconWindow.setWindowIcon(FloorIcon(QStringLiteral("window_icon")));
     iconWindow.resize(1, 1);
     iconWindow.show();
     settle();

@@ -3,8 +3,7 @@
 #include "floors/floor_pictures.h"
 
 #include <QBrush>
-#include <QDirIterator>
-#include <QFileInfo>
+#include <QDir>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -91,25 +90,18 @@ QString ColourValue(const QColor& colour) {
       .arg(colour.alpha());
 }
 
-// The resource picture whose icon draws as icon does.
-QString IconResource(const QIcon& icon) {
+// The program's picture whose icon draws as icon does.
+QString IconPicture(const QIcon& icon) {
   const QImage drawn = icon.pixmap(QSize(32, 32)).toImage();
-  QDirIterator it(QStringLiteral(":/"), QDirIterator::Subdirectories);
-  QStringList candidates;
-  while (it.hasNext()) {
-    candidates << it.next();
-  }
-  candidates.sort();
-  for (const QString& path : candidates) {
-    if (path.startsWith(QStringLiteral(":/qt-project.org")) || !QFileInfo(path).isFile()) {
-      continue;
-    }
-    const QIcon candidate = FloorIcon(path);
+  const QStringList pictures =
+      QDir(QStringLiteral(":/zorvandel/pictures")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  for (const QString& picture : pictures) {
+    const QIcon candidate = FloorIcon(picture);
     if (!candidate.isNull() && candidate.pixmap(QSize(32, 32)).toImage() == drawn) {
-      return path;
+      return picture;
     }
   }
-  Fail(QStringLiteral("an icon that no picture in the resources draws"));
+  Fail(QStringLiteral("an icon that no picture of the program draws"));
 }
 
 // Statements that build one window, collected in the order they run.
@@ -261,7 +253,7 @@ class SourceWriter {
               QStringLiteral("setWindowTitle(%1)").arg(StringValue(w.windowTitle())));
     if (!w.windowIcon().isNull() && w.testAttribute(Qt::WA_SetWindowIcon)) {
       statement(QStringLiteral("window"), QStringLiteral("setWindowIcon(FloorIcon(%1))")
-                                              .arg(StringValue(IconResource(w.windowIcon()))));
+                                              .arg(StringValue(IconPicture(w.windowIcon()))));
     }
     if (!w.testAttribute(Qt::WA_QuitOnClose)) {
       statement(QStringLiteral("window"),
@@ -482,7 +474,7 @@ class SourceWriter {
     }
     if (!w.icon().isNull()) {
       statement(v,
-                QStringLiteral("setIcon(FloorIcon(%1))").arg(StringValue(IconResource(w.icon()))));
+                QStringLiteral("setIcon(FloorIcon(%1))").arg(StringValue(IconPicture(w.icon()))));
     }
     if (w.iconSize() != plain.iconSize()) {
       statement(v, QStringLiteral("setIconSize(QSize(%1, %2))")

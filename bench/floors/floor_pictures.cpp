@@ -1,27 +1,53 @@
 #include "floors/floor_pictures.h"
 
-#include <QColor>
+#include <QDir>
 #include <QHash>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImage>
+#include <QResource>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+const QString kPictureFolder = QStringLiteral(":/zorvandel/pictures/");
+constexpr qsizetype kHeaderBytes = 16;
+
+// The program's pictures were drawn when it was built: "ZPX1", then width,
+// height and QImage format as little-endian 32-bit numbers, then the pixels,
+// four bytes each. The image reads them where the resource holds them.
+QImage PictureFromResource(const QString& path) {
+  const QResource resource(path);
+  const uchar* bytes = resource.data();
+  if (!resource.isValid() || resource.size() < kHeaderBytes || std::memcmp(bytes, "ZPX1", 4) != 0) {
+    return {};
+  }
+  const auto width = static_cast<int>(qFromLittleEndian<quint32>(bytes + 4));
+  const auto height = static_cast<int>(qFromLittleEndian<quint32>(bytes + 8));
+  const auto format = static_cast<QImage::Format>(qFromLittleEndian<quint32>(bytes + 12));
+  const QImage image(bytes + kHeaderBytes, width, height, qsizetype{width} * 4, format);
+  return reinterpret_cast<quintptr>(bytes + kHeaderBytes) % alignof(quint32) == 0 ? image
+                                                                                  : image.copy();
+}
+
+}  // namespace
 
 const QPixmap& FloorBackground() {
-  static const QPixmap picture = [] {
-    QSvgRenderer renderer(QStringLiteral(":/zorvandel/background.svg"));
-    QPixmap pixmap(renderer.defaultSize());
-    pixmap.fill(QColor(0xE0, 0xE0, 0xE0));
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
-  }();
+  static const QPixmap picture = QPixmap::fromImage(
+      PictureFromResource(kPictureFolder + QStringLiteral("background/natural")));
   return picture;
 }
 
-QIcon FloorIcon(const QString& resourcePath) {
+QIcon FloorIcon(const QString& picture) {
   static QHash<QString, QIcon> icons;
-  auto found = icons.constFind(resourcePath);
+  auto found = icons.constFind(picture);
   if (found == icons.constEnd()) {
-    found = icons.insert(resourcePath, QIcon(resourcePath));
+    QIcon icon;
+    const QString folder = kPictureFolder + picture + u'/';
+    for (const QString& size : QDir(folder).entryList(QDir::Files)) {
+      icon.addPixmap(QPixmap::fromImage(PictureFromResource(folder + size)));
+    }
+    found = icons.insert(picture, icon);
   }
   return *found;
 }

@@ -10,5 +10,6 @@
 // The background picture every window paints behind its controls.
 const QPixmap& FloorBackground();
 
-// The icon of a picture in the resources.
-QIcon FloorIcon(const QString& resourcePath);
+// The icon of a picture of the program, by its name ("window_icon"), with
+// every size it was drawn at.
+QIcon FloorIcon(const QString& picture);

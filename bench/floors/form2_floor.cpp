@@ -91,7 +91,7 @@ QWidget* BuildKeyBindFunctionsFloor() {
   auto* window = new QWidget;
   window->setObjectName(QStringLiteral("Form2"));
   window->setWindowTitle(QStringLiteral("STEP 1 - Key Bind Functions Star Trek Elite Force"));
-  window->setWindowIcon(FloorIcon(QStringLiteral(":/zorvandel/window_icon.svg")));
+  window->setWindowIcon(FloorIcon(QStringLiteral("window_icon")));
   window->setAttribute(Qt::WA_QuitOnClose, false);
   window->setFont(font1);
   window->setPalette(palette1);
@@ -1126,7 +1126,7 @@ QWidget* BuildKeyBindFunctionsFloor() {
   command3->setPalette(palette5);
   command3->setText(QStringLiteral("&Back "));
   command3->setAutoDefault(true);
-  command3->setIcon(FloorIcon(QStringLiteral(":/zorvandel/back_arrow.svg")));
+  command3->setIcon(FloorIcon(QStringLiteral("back_arrow")));
   command3->setToolTip(QStringLiteral("Go Back To Main Screen"));
 
   auto* command16 = new QPushButton(window);

@@ -40,7 +40,7 @@ QWidget* BuildViewAllLinesFloor() {
   auto* window = new QWidget;
   window->setObjectName(QStringLiteral("Form3"));
   window->setWindowTitle(QStringLiteral("C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg"));
-  window->setWindowIcon(FloorIcon(QStringLiteral(":/zorvandel/window_icon.svg")));
+  window->setWindowIcon(FloorIcon(QStringLiteral("window_icon")));
   window->setAttribute(Qt::WA_QuitOnClose, false);
   window->setFont(font1);
   window->setPalette(palette1);

@@ -51,7 +51,7 @@ QWidget* BuildOtherFeaturesFloor() {
   auto* window = new QWidget;
   window->setObjectName(QStringLiteral("Form4"));
   window->setWindowTitle(QStringLiteral("Step 2 - Other Features "));
-  window->setWindowIcon(FloorIcon(QStringLiteral(":/zorvandel/window_icon.svg")));
+  window->setWindowIcon(FloorIcon(QStringLiteral("window_icon")));
   window->setAttribute(Qt::WA_QuitOnClose, false);
   window->setFont(font1);
   window->setPalette(palette1);

@@ -7,7 +7,7 @@ target_include_directories(zorvandel_floor_source PUBLIC ${CMAKE_CURRENT_SOURCE_
 target_link_libraries(zorvandel_floor_source PUBLIC zorvandel_window_floors)
 
 qt_add_executable(floor_generator floor_generator.cpp bench_script.h)
-target_link_libraries(floor_generator PRIVATE zorvandel_gui zorvandel_floor_source)
+target_link_libraries(floor_generator PRIVATE zorvandel_forms zorvandel_floor_source)
 
 if(ZORVANDEL_BUILD_TESTS)
   # The checked-in floors are what the generator writes from today's windows.
@@ -21,7 +21,7 @@ if(ZORVANDEL_BUILD_TESTS)
   # Each floor builds a tree the generator cannot tell from its window, and
   # paints the same pixels.
   qt_add_executable(tst_window_floors tst_window_floors.cpp bench_script.h)
-  target_link_libraries(tst_window_floors PRIVATE zorvandel_gui zorvandel_floor_source Qt6::Test)
+  target_link_libraries(tst_window_floors PRIVATE zorvandel_forms zorvandel_floor_source Qt6::Test)
   add_test(NAME tst_window_floors COMMAND tst_window_floors)
   set_tests_properties(tst_window_floors PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
@@ -30,7 +30,7 @@ endif()
 # The widths of the windows' captions, measured ahead for the program
 # (src/ui/caption_width_table.h), and the check that they are still current.
 qt_add_executable(caption_width_table caption_width_table.cpp)
-target_link_libraries(caption_width_table PRIVATE zorvandel_gui)
+target_link_libraries(caption_width_table PRIVATE zorvandel_forms)
 if(ZORVANDEL_BUILD_TESTS)
   add_test(NAME caption_width_table_current
            COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:caption_width_table>

@@ -12,8 +12,6 @@ using ScriptDocument = std::array<QString, kScriptLineCount>;
 // Placeholder of an unused line; the misspelling is what the game scripts carry.
 inline constexpr char kEmptyLineTextLatin1[] = "-- Emty --";
 inline const QString kEmptyLineText = QString::fromLatin1(kEmptyLineTextLatin1);
-// Marker the clearing actions of the editor windows put into one field.
-inline const QString kClearedFieldText = QStringLiteral("-- Quillmere --");
 inline constexpr char kDefaultScriptPathLatin1[] =
     "C:\\Program Files\\Raven\\Star Trek Voyager Elite Force\\BaseEF\\autoexec.cfg";
 inline const QString kDefaultScriptPath = QString::fromLatin1(kDefaultScriptPathLatin1);

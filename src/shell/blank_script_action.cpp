@@ -8,6 +8,19 @@
 
 #include <QLineEdit>
 
+namespace {
+
+const QString kBlankScriptTitle = QStringLiteral("Blanco File Generator");
+const QString kBlancoNoticeText = QStringLiteral(
+    "A blanco autoexec.cfg script will be copied into your C:\\Program Files\\Raven\\Star Trek "
+    "Voyager Elite Force\\BaseEF directory, else it wil overwrite the excisting one.");
+const QString kBlankNoticeText = QStringLiteral(
+    "A blank autoexec.cfg script will be copied into your C:\\Program Files\\Raven\\Star Trek "
+    "Voyager Elite Force\\BaseEF directory, else it wil overwrite the excisting one.");
+const QString kBlankScriptResultText = QStringLiteral("The blank autoexec.cfg has been copied!");
+
+}  // namespace
+
 BlankScriptFields FindBlankScriptFields(const BuiltControls& controls) {
   BlankScriptFields fields;
   for (int line = 1; line <= kScriptLineCount; ++line) {

@@ -13,6 +13,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+namespace {
+
+// Marker the clearing actions of the editor windows put into one field.
+const QString kClearedFieldText = QStringLiteral("-- Quillmere --");
+
+}  // namespace
+
 EditorWindow::EditorWindow(Navigator& navigator, const QString& formName, const QString& caption,
                            QSize clientTwips, WindowBorder border)
     : FormWindow(formName, caption, clientTwips, border), navigator_(navigator) {}

@@ -1,6 +1,5 @@
 #include "floors/floor_pictures.h"
 
-#include <QDir>
 #include <QHash>
 #include <QImage>
 #include <QResource>
@@ -42,10 +41,15 @@ QIcon FloorIcon(const QString& picture) {
   static QHash<QString, QIcon> icons;
   auto found = icons.constFind(picture);
   if (found == icons.constEnd()) {
+    // The program's icons are scalable, so the window system is offered them
+    // at these sizes; the floor's icons hold the same drawings.
     QIcon icon;
-    const QString folder = kPictureFolder + picture + u'/';
-    for (const QString& size : QDir(folder).entryList(QDir::Files)) {
-      icon.addPixmap(QPixmap::fromImage(PictureFromResource(folder + size)));
+    for (const int size : {16, 32, 64, 128}) {
+      const QImage drawn =
+          PictureFromResource(kPictureFolder + picture + QStringLiteral("/%1x%1").arg(size));
+      if (!drawn.isNull()) {
+        icon.addPixmap(QPixmap::fromImage(drawn));
+      }
     }
     found = icons.insert(picture, icon);
   }

@@ -10,6 +10,5 @@
 // The background picture every window paints behind its controls.
 const QPixmap& FloorBackground();
 
-// The icon of a picture of the program, by its name ("window_icon"), with
-// every size it was drawn at.
+// The icon of a picture of the program, by its name ("window_icon").
 QIcon FloorIcon(const QString& picture);

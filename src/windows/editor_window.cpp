@@ -4,6 +4,7 @@
 #include "platform/file_error_report.h"
 #include "platform/host_path.h"
 #include "platform/message.h"
+#include "script/script_document.h"
 #include "script/script_file.h"
 #include "ui/control_builder.h"
 #include "ui/form_names.h"
@@ -17,6 +18,15 @@ namespace {
 
 // Marker the clearing actions of the editor windows put into one field.
 const QString kClearedFieldText = QStringLiteral("-- Quillmere --");
+
+// What the game finds in a slot's line. The empty line and the placeholder, which
+// most slots hold at every opening, give none; they are not checked again each time.
+QList<LineFinding> SlotLineFindings(QStringView line) {
+  if (line.isEmpty() || line == kEmptyLineText) {
+    return {};
+  }
+  return CheckScriptLine(line);
+}
 
 }  // namespace
 
@@ -38,8 +48,9 @@ void EditorWindow::takeEditorControls(const BuiltControls& controls, const Edito
     keyFunctions_[i] = {fieldNames.key.text == nullptr ? nullptr : controls.field(fieldNames.key),
                         controls.field(fieldNames.value)};
   }
+  // The slots are built empty; the load that follows fills them.
   for (QLineEdit* field : slots_) {
-    ShowGameFindings(*field, CheckScriptLine);
+    ShowGameFindings(*field, SlotLineFindings, TextAtStart::GivesNoFinding);
   }
 
   controls.onClick(names.saveButton, this, [this] { saveScript(); });

@@ -20,23 +20,19 @@ constexpr QRgb kWarningBackground = 0xFFFFA07A;
 
 // Keeps the field's designed look and puts findings on it or takes them off. Only a
 // change of findings touches the palette, tooltip or property: texts that the game
-// reads as meant, the usual case, cost one check and nothing else.
-class FieldFindingsDisplay final : public QObject {
+// reads as meant, the usual case, cost one check and nothing else. It lives in the
+// field's textChanged connection, which goes with the field: a QObject of its own
+// for each of a window's fields would cost more than the checks at opening.
+class FieldFindingsDisplay final {
  public:
   FieldFindingsDisplay(QLineEdit& field, GameFindingsOf findingsOf)
-      : QObject(&field),
-        field_(field),
+      : field_(&field),
         findingsOf_(std::move(findingsOf)),
         designedPalette_(field.palette()),
         designedHasOwnPalette_(field.testAttribute(Qt::WA_SetPalette)),
-        designedToolTip_(field.toolTip()) {
-    field.setProperty(kGameFindingsProperty, QStringList());
-    check(field.text());
-    connect(&field, &QLineEdit::textChanged, this, &FieldFindingsDisplay::check);
-  }
+        designedToolTip_(field.toolTip()) {}
 
- private:
-  void check(const QString& text) {
+  void operator()(const QString& text) {
     QList<LineFinding> findings = findingsOf_(text);
     if (findings == shown_) {
       return;
@@ -49,16 +45,17 @@ class FieldFindingsDisplay final : public QObject {
     }
   }
 
+ private:
   void showDesign() {
-    field_.setPalette(designedHasOwnPalette_ ? designedPalette_ : QPalette());
-    field_.setToolTip(designedToolTip_);
-    field_.setProperty(kGameFindingsProperty, QStringList());
+    field_->setPalette(designedHasOwnPalette_ ? designedPalette_ : QPalette());
+    field_->setToolTip(designedToolTip_);
+    field_->setProperty(kGameFindingsProperty, QStringList());
   }
 
   void showFindings() {
     QPalette warning = designedPalette_;
     warning.setColor(QPalette::Base, QColor::fromRgba(kWarningBackground));
-    field_.setPalette(warning);
+    field_->setPalette(warning);
 
     QStringList ids;
     QStringList toolTipLines;
@@ -75,22 +72,27 @@ class FieldFindingsDisplay final : public QObject {
     if (Qt::mightBeRichText(toolTip)) {
       toolTip = Qt::convertFromPlainText(toolTip, Qt::WhiteSpaceNormal);
     }
-    field_.setToolTip(toolTip);
-    field_.setProperty(kGameFindingsProperty, ids);
+    field_->setToolTip(toolTip);
+    field_->setProperty(kGameFindingsProperty, ids);
   }
 
-  QLineEdit& field_;
+  QLineEdit* field_;
   GameFindingsOf findingsOf_;
-  const QPalette designedPalette_;
-  const bool designedHasOwnPalette_;
-  const QString designedToolTip_;
+  QPalette designedPalette_;
+  bool designedHasOwnPalette_;
+  QString designedToolTip_;
   QList<LineFinding> shown_;
 };
 
 }  // namespace
 
-void ShowGameFindings(QLineEdit& field, GameFindingsOf findingsOf) {
-  new FieldFindingsDisplay(field, std::move(findingsOf));
+void ShowGameFindings(QLineEdit& field, GameFindingsOf findingsOf, TextAtStart atStart) {
+  field.setProperty(kGameFindingsProperty, QStringList());
+  FieldFindingsDisplay display(field, std::move(findingsOf));
+  if (atStart == TextAtStart::Check) {
+    display(field.text());
+  }
+  QObject::connect(&field, &QLineEdit::textChanged, &field, std::move(display));
 }
 
 void ShowScriptSizeNotice(qint64 savedBytes) {

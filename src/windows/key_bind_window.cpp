@@ -349,18 +349,27 @@ void KeyBindWindow::showGameView() {
   for (int n = 1; n <= 3; ++n) {
     const KeyFunctionFields& fields = keyFunctionFields(n);
     valueFields[static_cast<std::size_t>(n - 1)] = fields.value;
-    ShowGameFindings(*fields.key, [this, n](QStringView key) {
-      return CheckScriptLine(
-          BuildRunSpeedLines(n, key.toString(), QString(), quoteField()->text()).bindLine);
-    });
-    ShowGameFindings(*fields.value, [this, n](QStringView value) {
-      return ValueFindings(n, QString(), value.toString(), quoteField()->text());
-    });
+    ShowGameFindings(
+        *fields.key,
+        [this, n](QStringView key) {
+          return CheckScriptLine(
+              BuildRunSpeedLines(n, key.toString(), QString(), quoteField()->text()).bindLine);
+        },
+        TextAtStart::GivesNoFinding);
+    ShowGameFindings(
+        *fields.value,
+        [this, n](QStringView value) {
+          return ValueFindings(n, QString(), value.toString(), quoteField()->text());
+        },
+        TextAtStart::GivesNoFinding);
     OfferPressAKey(*fields.key);
   }
-  ShowGameFindings(*photonJumpKeyField_, [this](QStringView key) {
-    return CheckScriptLine(BuildPhotonJumpLines(key.toString(), quoteField()->text()).bindLine);
-  });
+  ShowGameFindings(
+      *photonJumpKeyField_,
+      [this](QStringView key) {
+        return CheckScriptLine(BuildPhotonJumpLines(key.toString(), quoteField()->text()).bindLine);
+      },
+      TextAtStart::GivesNoFinding);
   OfferPressAKey(*photonJumpKeyField_);
 
   auto* preview = new ColourCodePreview(this);

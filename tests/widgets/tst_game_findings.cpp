@@ -12,10 +12,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaType>
 #include <QPalette>
 #include <QPointer>
 #include <QTest>
 #include <QTextDocument>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include <memory>
@@ -265,6 +267,35 @@ class TestGameFindings : public QObject {
     QCOMPARE(typedInto->palette(), designedPalette);
     QCOMPARE(typedInto->palette().resolveMask(), designedPalette.resolveMask());
     QCOMPARE(typedInto->testAttribute(Qt::WA_SetPalette), designedOwnPalette);
+  }
+
+  // The key bind functions window opens with its key and value fields as designed:
+  // the game reads each of them as meant.
+  void designedFieldsOpenWithoutFindings_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("first key") << u"Text101"_s << u"a"_s << kKeyToolTip;
+    QTest::newRow("first value") << u"Text102"_s << u"300"_s << QString();
+    QTest::newRow("second key") << u"Text103"_s << u"b"_s << kKeyToolTip;
+    QTest::newRow("second value") << u"Text104"_s << u"300"_s << QString();
+    QTest::newRow("third key") << u"Text105"_s << u"c"_s << kKeyToolTip;
+    QTest::newRow("third value") << u"Text106"_s << u"300"_s << QString();
+    QTest::newRow("photon jump key") << u"Text200"_s << u"ctrl"_s << kKeyToolTip;
+  }
+
+  void designedFieldsOpenWithoutFindings() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    const QLineEdit* opened = Field(openKeyBindWindow(), field);
+
+    QCOMPARE(opened->text(), text);
+    const QVariant findings = opened->property("gameFindings");
+    QCOMPARE(findings.metaType(), QMetaType::fromType<QStringList>());
+    QCOMPARE(findings.toStringList(), QStringList());
+    QCOMPARE(opened->toolTip(), toolTip);
+    QVERIFY(opened->palette().color(QPalette::Base) != kWarningBackground);
   }
 
   // Every editor window checks its slots, and a load checks what it puts there.

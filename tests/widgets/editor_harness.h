@@ -145,6 +145,15 @@ inline QString SlotName(int slot) {
   return QStringLiteral("Text%1").arg(slot);
 }
 
+// Every slot named, each holding text.
+inline FieldTexts AllSlots(const QString& text) {
+  FieldTexts texts;
+  for (int slot = 1; slot <= 25; ++slot) {
+    texts.append({SlotName(slot), text});
+  }
+  return texts;
+}
+
 inline QStringList SlotTexts(const QWidget* window) {
   QStringList texts;
   for (int slot = 1; slot <= 25; ++slot) {
@@ -171,6 +180,36 @@ inline bool Shown(const QWidget* window, const QString& name) {
 inline void SetFieldTexts(QWidget* window, const FieldTexts& texts) {
   for (const FieldText& field : texts) {
     Field(window, field.name)->setText(field.text);
+  }
+}
+
+// One row of an editor window's event table: sets the fields before, clicks
+// the controls in turn, then checks that a slot the row names holds the text
+// it gives, that every other slot holds its loaded line, and that every field
+// named after holds its text. A failure fails the calling test, which must
+// check QTest::currentTestFailed() before going on.
+inline void ClickAndCheckFields(QWidget* window, const QStringList& loadedLines,
+                                const FieldTexts& before, const QStringList& clicks,
+                                const FieldTexts& after) {
+  SetFieldTexts(window, before);
+
+  for (const QString& control : clicks) {
+    QVERIFY(Click(window, control));
+  }
+
+  QStringList expectedSlots = loadedLines;
+  for (const FieldTexts& texts : {before, after}) {
+    for (const FieldText& field : texts) {
+      for (int slot = 1; slot <= 25; ++slot) {
+        if (field.name == SlotName(slot)) {
+          expectedSlots[slot - 1] = field.text;
+        }
+      }
+    }
+  }
+  QCOMPARE(SlotTexts(window), expectedSlots);
+  for (const FieldText& field : after) {
+    QCOMPARE(FieldTextOf(window, field.name), field.text);
   }
 }
 

@@ -51,14 +51,6 @@ FieldTexts With(FieldTexts base, const FieldTexts& overrides) {
   return base;
 }
 
-FieldTexts AllSlots(const QString& text) {
-  FieldTexts texts;
-  for (int slot = 1; slot <= 25; ++slot) {
-    texts.append({SlotName(slot), text});
-  }
-  return texts;
-}
-
 QStringList ShownOffLinks(const QWidget* window) {
   QStringList shown;
   for (const SwitchPair& pair : kSwitchPairs) {
@@ -272,27 +264,9 @@ void TestOtherFeaturesWindow::events() {
   session.folder.writeScript(ScriptBytes(LoadedLines()));
   QWidget* window = session.open();
   QCOMPARE(SlotTexts(window), LoadedLines());
-  SetFieldTexts(window, before);
-
-  for (const QString& control : clicks) {
-    QVERIFY(Click(window, control));
-  }
-
-  // A slot the row names holds the text it gives; every other slot holds
-  // what it held before the clicks.
-  QStringList expectedSlots = LoadedLines();
-  for (const FieldTexts& texts : {before, after}) {
-    for (const FieldText& field : texts) {
-      for (int slot = 1; slot <= 25; ++slot) {
-        if (field.name == SlotName(slot)) {
-          expectedSlots[slot - 1] = field.text;
-        }
-      }
-    }
-  }
-  QCOMPARE(SlotTexts(window), expectedSlots);
-  for (const FieldText& field : after) {
-    QCOMPARE(FieldTextOf(window, field.name), field.text);
+  ClickAndCheckFields(window, LoadedLines(), before, clicks, after);
+  if (QTest::currentTestFailed()) {
+    return;
   }
   QCOMPARE(ShownOffLinks(window), offLinksShown);
   QVERIFY(OneLinkOfEachPairShown(window));

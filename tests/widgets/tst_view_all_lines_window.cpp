@@ -28,14 +28,6 @@ const FieldTexts kStartTexts = {
     {QStringLiteral("Text210"), kDefaultPath},
 };
 
-FieldTexts AllSlots(const QString& text) {
-  FieldTexts texts;
-  for (int slot = 1; slot <= 25; ++slot) {
-    texts.append({SlotName(slot), text});
-  }
-  return texts;
-}
-
 }  // namespace
 
 class TestViewAllLinesWindow : public QObject {
@@ -135,27 +127,9 @@ void TestViewAllLinesWindow::events() {
   ViewAllLinesSession session;
   session.folder.writeScript(ScriptBytes(NumberedLines()));
   QWidget* window = session.open();
-  SetFieldTexts(window, before);
-
-  for (const QString& control : clicks) {
-    QVERIFY(Click(window, control));
-  }
-
-  // A slot the row names holds the text it gives; every other slot holds
-  // what it held before the clicks.
-  QStringList expectedSlots = NumberedLines();
-  for (const FieldTexts& texts : {before, after}) {
-    for (const FieldText& field : texts) {
-      for (int slot = 1; slot <= 25; ++slot) {
-        if (field.name == SlotName(slot)) {
-          expectedSlots[slot - 1] = field.text;
-        }
-      }
-    }
-  }
-  QCOMPARE(SlotTexts(window), expectedSlots);
-  for (const FieldText& field : after) {
-    QCOMPARE(FieldTextOf(window, field.name), field.text);
+  ClickAndCheckFields(window, NumberedLines(), before, clicks, after);
+  if (QTest::currentTestFailed()) {
+    return;
   }
   QCOMPARE(Said(session.messages), messages);
   QCOMPARE(session.currentForm(), FormName::kViewAllLines);

@@ -4,6 +4,7 @@
 #include "script/code_page.h"
 #include "script/script_file.h"
 #include "script/script_line_splitter.h"
+#include "support/file_bytes.h"
 #include "support/worked_example.h"
 
 #include <QDir>
@@ -18,16 +19,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 QByteArray NumberedLines(int first, int last, const QByteArray& lineEnd) {
   QByteArray bytes;

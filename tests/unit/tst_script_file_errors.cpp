@@ -1,4 +1,5 @@
 #include "script/script_file.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,16 +15,6 @@
 namespace {
 
 const QString kScriptName = QStringLiteral("autoexec.cfg");
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -79,6 +70,28 @@ QFile::Permissions PermissionsOf(int mode) {
   return permissions;
 }
 
+// The columns of the load and save error tables. layout: what stands in the
+// temporary folder; path is relative to it.
+void AddErrorColumns() {
+  QTest::addColumn<QString>("layout");
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<int>("number");
+  QTest::addColumn<QString>("text");
+}
+
+// A folder or file missing, or of the other kind, on the way to the script:
+// loading and saving meet the same error there.
+void AddMisplacedPathRows() {
+  QTest::addRow("missing folder") << QString() << QStringLiteral("BaseEF/autoexec.cfg") << 76
+                                  << QStringLiteral("Path not found");
+  QTest::addRow("file where the folder should be")
+      << QStringLiteral("file:BaseEF") << QStringLiteral("BaseEF/autoexec.cfg") << 76
+      << QStringLiteral("Path not found");
+  QTest::addRow("folder where the file should be")
+      << QStringLiteral("folder:autoexec.cfg") << kScriptName << 75
+      << QStringLiteral("Path/File access error");
+}
+
 const QByteArray kOldScript = QByteArray("bind a vstr speed1\r\n").repeated(25);
 
 }  // namespace
@@ -93,23 +106,12 @@ class ScriptFileErrorsTest final : public QObject {
     QDir().mkpath(folder_.path());
   }
 
-  // layout: what stands in the temporary folder; path is relative to it.
   void loadErrors_data() {
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("text");
+    AddErrorColumns();
 
     QTest::addRow("missing file") << QString() << kScriptName << 53
                                   << QStringLiteral("File not found");
-    QTest::addRow("missing folder") << QString() << QStringLiteral("BaseEF/autoexec.cfg") << 76
-                                    << QStringLiteral("Path not found");
-    QTest::addRow("file where the folder should be")
-        << QStringLiteral("file:BaseEF") << QStringLiteral("BaseEF/autoexec.cfg") << 76
-        << QStringLiteral("Path not found");
-    QTest::addRow("folder where the file should be")
-        << QStringLiteral("folder:autoexec.cfg") << kScriptName << 75
-        << QStringLiteral("Path/File access error");
+    AddMisplacedPathRows();
     QTest::addRow("24 lines") << QStringLiteral("short:autoexec.cfg") << kScriptName << 62
                               << QStringLiteral("Input past end of file");
     QTest::addRow("NUL inside the name")
@@ -147,19 +149,8 @@ class ScriptFileErrorsTest final : public QObject {
   }
 
   void saveErrors_data() {
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("text");
-
-    QTest::addRow("missing folder") << QString() << QStringLiteral("BaseEF/autoexec.cfg") << 76
-                                    << QStringLiteral("Path not found");
-    QTest::addRow("file where the folder should be")
-        << QStringLiteral("file:BaseEF") << QStringLiteral("BaseEF/autoexec.cfg") << 76
-        << QStringLiteral("Path not found");
-    QTest::addRow("folder where the file should be")
-        << QStringLiteral("folder:autoexec.cfg") << kScriptName << 75
-        << QStringLiteral("Path/File access error");
+    AddErrorColumns();
+    AddMisplacedPathRows();
     QTest::addRow("NUL inside the name")
         << QStringLiteral("file:autoexec.cfg") << kScriptName + QChar(0) + QStringLiteral(".old")
         << 75 << QStringLiteral("Path/File access error");

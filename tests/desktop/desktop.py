@@ -75,6 +75,11 @@ def control_centre(window_geometry, left, top, width, height):
     return wx + x + w // 2, wy + y + h // 2
 
 
+def script_bytes(lines):
+    """The script as the program writes it: every line ended by CR LF."""
+    return b"".join(line + b"\r\n" for line in lines)
+
+
 def title_pattern(title):
     """An anchored POSIX extended regular expression matching title exactly."""
     escaped = re.sub(r"([\\.^$*+?()\[\]{}|])", r"\\\1", title)

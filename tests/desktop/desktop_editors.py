@@ -1,14 +1,10 @@
 """The three editor windows of the real program, clicked and typed at: the
 typical run of a player, a hand-typed line with a comma, and a missing script."""
 
-from desktop import PROGRAM_TITLE, DesktopTestCase, main
+from desktop import PROGRAM_TITLE, DesktopTestCase, main, script_bytes
 from forms import (EXIT, INFORMATION, KEY_BIND, MAIN_MENU, OTHER_FEATURES, REMINDER,
                    VIEW_ALL_LINES, ExitWindow, KeyBind, MainMenu, OtherFeatures, Reminder,
-                   ViewAllLines)
-
-
-def script(lines):
-    return b"".join(line + b"\r\n" for line in lines)
+                   ViewAllLines, open_editor)
 
 
 PLAYER_LINES = [b"bind a vstr speed1", b'set speed1 "g_speed 300"'] + [
@@ -18,16 +14,9 @@ PLAYER_LINES = [b"bind a vstr speed1", b'set speed1 "g_speed 300"'] + [
 
 class EditorsTest(DesktopTestCase):
 
-    def open_editor(self, desktop, step_label, title):
-        menu = desktop.wait_window(MAIN_MENU)
-        desktop.click(menu, *step_label)
-        reminder = desktop.wait_window(REMINDER)
-        desktop.click(reminder, *Reminder.NEXT)
-        return desktop.wait_window(title)
-
     def test_typical_run(self):
-        desktop = self.start(script=script(PLAYER_LINES))
-        editor = self.open_editor(desktop, MainMenu.STEP_1, KEY_BIND)
+        desktop = self.start(script=script_bytes(PLAYER_LINES))
+        editor = open_editor(desktop, MainMenu.STEP_1, KEY_BIND)
         self.assertEqual(desktop.visible_titles(), [KEY_BIND])
         self.assertEqual(desktop.field_text(editor, KeyBind.SLOT_2), 'set speed1 "g_speed 300"')
 
@@ -38,7 +27,8 @@ class EditorsTest(DesktopTestCase):
         desktop.click(editor, *KeyBind.SAVE_SCRIPT)
         desktop.wait_message(INFORMATION).accept()
 
-        expected = script([b"bind f vstr speed1", b'set speed1 "g_speed 500"'] + PLAYER_LINES[2:])
+        expected = script_bytes([b"bind f vstr speed1", b'set speed1 "g_speed 500"'] +
+                                PLAYER_LINES[2:])
         self.assertEqual(desktop.read_script(), expected)
 
         desktop.click(editor, *KeyBind.BACK_TO_MAIN)
@@ -52,8 +42,8 @@ class EditorsTest(DesktopTestCase):
 
     def test_a_line_with_a_comma_survives_save_and_load(self):
         line = 'bind x "say hello, world"; echo a,b ,c'
-        desktop = self.start(script=script(PLAYER_LINES))
-        editor = self.open_editor(desktop, MainMenu.STEP_3, VIEW_ALL_LINES)
+        desktop = self.start(script=script_bytes(PLAYER_LINES))
+        editor = open_editor(desktop, MainMenu.STEP_3, VIEW_ALL_LINES)
         self.assertEqual(desktop.field_text(editor, ViewAllLines.slot(17)), "bind p say hello")
 
         desktop.replace_field_text(editor, ViewAllLines.slot(17), line)
@@ -61,7 +51,7 @@ class EditorsTest(DesktopTestCase):
         desktop.wait_message(INFORMATION).accept()
         lines = list(PLAYER_LINES)
         lines[16] = line.encode()
-        self.assertEqual(desktop.read_script(), script(lines))
+        self.assertEqual(desktop.read_script(), script_bytes(lines))
 
         # Change the slot on screen, then load the file back over it.
         desktop.replace_field_text(editor, ViewAllLines.slot(17), "changed")
@@ -69,7 +59,7 @@ class EditorsTest(DesktopTestCase):
         desktop.wait_message(INFORMATION).accept()
         self.assertEqual(desktop.field_text(editor, ViewAllLines.slot(17)), line)
         self.assertEqual(desktop.field_text(editor, ViewAllLines.slot(18)), "seta cg_fov 100")
-        self.assertEqual(desktop.read_script(), script(lines))
+        self.assertEqual(desktop.read_script(), script_bytes(lines))
 
     def test_a_missing_script_is_reported_in_each_editor(self):
         editors = [

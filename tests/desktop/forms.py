@@ -1,5 +1,6 @@
 """Window titles and the designed places (left, top, width, height in twips) of
-the controls the desktop tests click and type into."""
+the controls the desktop tests click and type into, and the way from the main
+menu into an editor window."""
 
 from desktop import DEFAULT_SCRIPT_PATH, PROGRAM_TITLE
 
@@ -78,3 +79,13 @@ class ExitWindow:
     FIRST_MAP = (120, 2200, 3375, 255)  # Label2
     YES = (120, 3720, 615, 375)  # Label102
     NO = (3050, 3720, 615, 375)  # Label103
+
+
+def open_editor(desktop, step_label, title):
+    """Clicks a step on the main menu and Next on its reminder; the editor
+    window with that title once it is shown."""
+    menu = desktop.wait_window(MAIN_MENU)
+    desktop.click(menu, *step_label)
+    reminder = desktop.wait_window(REMINDER)
+    desktop.click(reminder, *Reminder.NEXT)
+    return desktop.wait_window(title)

@@ -3,6 +3,7 @@
 // Prints one "BENCH <name> ratio=<check/setText> goal=<goal>" line a figure.
 
 #include "game/line_findings.h"
+#include "interleaved_comparison.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,40 +16,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-struct Comparison {
-  double measured;  // microseconds an operation, median of the batches
-  double floor;
-};
-
-// Times batches of the two operations in turn, so both see the same state of the
-// machine, and takes the median batch of each.
-Comparison Compare(const std::function<void(int)>& measured, const std::function<void(int)>& floor,
-                   int batches, int batchSize) {
-  std::vector<double> measuredTimes;
-  std::vector<double> floorTimes;
-  const auto time = [batchSize](const std::function<void(int)>& operation) {
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < batchSize; ++i) {
-      operation(i);
-    }
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / batchSize;
-  };
-  time(measured);  // warm the caches
-  time(floor);
-  for (int batch = 0; batch < batches; ++batch) {
-    measuredTimes.push_back(time(measured));
-    floorTimes.push_back(time(floor));
-  }
-  return {Median(measuredTimes), Median(floorTimes)};
-}
 
 void Report(const char* name, const Comparison& comparison, double goal) {
   const double ratio = comparison.measured / comparison.floor;

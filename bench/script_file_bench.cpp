@@ -4,6 +4,7 @@
 
 #include "builders/key_function_lines.h"
 #include "builders/photon_jump.h"
+#include "interleaved_comparison.h"
 #include "script/script_file.h"
 #include "support/worked_example.h"
 
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 QByteArray BytesOf(const ScriptDocument& document) {
   QByteArray bytes;
@@ -76,38 +75,6 @@ void Load(const QString& path) {
   }
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-struct Comparison {
-  double measured;  // microseconds an operation, median of the batches
-  double floor;
-};
-
-// Times batches of the two operations in turn, so both see the same state of
-// the machine, and takes the median batch of each.
-Comparison Compare(const std::function<void()>& measured, const std::function<void()>& floor,
-                   int batches, int batchSize) {
-  std::vector<double> measuredTimes;
-  std::vector<double> floorTimes;
-  const auto time = [batchSize](const std::function<void()>& operation) {
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < batchSize; ++i) {
-      operation();
-    }
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / batchSize;
-  };
-  time(measured);  // warm the caches
-  time(floor);
-  for (int batch = 0; batch < batches; ++batch) {
-    measuredTimes.push_back(time(measured));
-    floorTimes.push_back(time(floor));
-  }
-  return {Median(measuredTimes), Median(floorTimes)};
-}
-
 void Report(const char* name, const Comparison& comparison, double goal, const char* against) {
   const double ratio = comparison.measured / comparison.floor;
   std::printf("BENCH %s ratio=%.3f goal=%.1f\n", name, ratio, goal);
@@ -142,14 +109,16 @@ int main() {
   const QByteArray scriptName = QFile::encodeName(script);
   const QByteArray floorName = QFile::encodeName(floorScript);
 
-  Report("script_load",
-         Compare([&] { Load(script); }, [&] { ReadWithSystemCalls(scriptName); }, 201, 200), 2.0,
-         "open/read/close");
+  Report(
+      "script_load",
+      Compare([&](int) { Load(script); }, [&](int) { ReadWithSystemCalls(scriptName); }, 201, 200),
+      2.0, "open/read/close");
   Report("script_save",
-         Compare([&] { SaveScript(script, document); },
-                 [&] { WriteWithSystemCalls(floorName, bytes); }, 41, 10),
+         Compare([&](int) { SaveScript(script, document); },
+                 [&](int) { WriteWithSystemCalls(floorName, bytes); }, 41, 10),
          1.2, "write/fsync/rename");
-  Report("script_load_1gib", Compare([&] { Load(hugeScript); }, [&] { Load(script); }, 201, 200),
-         1.2, "LoadScript of the 25-line file");
+  Report("script_load_1gib",
+         Compare([&](int) { Load(hugeScript); }, [&](int) { Load(script); }, 201, 200), 1.2,
+         "LoadScript of the 25-line file");
   return 0;
 }

@@ -347,7 +347,9 @@ class TestGameFindings : public QObject {
   void saveOfALargeScriptIsFollowedByANotice_data() {
     QTest::addColumn<int>("firstLineLength");
     QTest::addColumn<QStringList>("messages");
-    const QString saved = kScriptSavedText;
+    const QString saved =
+        u"CFG File has been changed! See file C:\\Program Files\\Raven\\Star Trek Voyager Elite "
+        "Force\\BaseEF\\autoexec.cfg"_s;
     // 24 lines of 653 characters and the first line, each with CR LF.
     QTest::newRow("16,384 bytes") << 662 << QStringList{saved};
     QTest::newRow("16,385 bytes")
